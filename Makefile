@@ -1,0 +1,33 @@
+# The two commands of the README. Both install what is missing, configure and build.
+# In CI (CI set) warnings are errors and the suites also run under the sanitizers.
+
+JOBS ?= $(shell nproc)
+WERROR := $(if $(CI),-DTANO_WERROR=ON,)
+
+.PHONY: run test test-sanitize deps build build-sanitize clean
+
+run: build
+	cd build/default/run && ../tanotano
+
+test: build
+	ctest --preset default
+ifdef CI
+	$(MAKE) test-sanitize
+endif
+
+test-sanitize: build-sanitize
+	ctest --preset sanitize
+
+deps:
+	scripts/install-deps
+
+build: deps
+	cmake --preset default $(WERROR) >/dev/null
+	cmake --build --preset default -j $(JOBS)
+
+build-sanitize: deps
+	cmake --preset sanitize $(WERROR) >/dev/null
+	cmake --build --preset sanitize -j $(JOBS)
+
+clean:
+	rm -rf build
