@@ -62,15 +62,24 @@ int CFrame::Run() {
 void CFrame::RunFrame() {
   ClearTargetScreen();
   switch (scene) {
-    case kSceneTitle: TitleFrame(); break;
-    case kScenePlay: PlayFrame(); break;
-    case kSceneCleared: ClearFrame(); break;
-    case kSceneFailed: FailFrame(); break;
+    case kSceneTitle:
+      TitleFrame();
+      break;
+    case kScenePlay:
+      PlayFrame();
+      break;
+    case kSceneCleared:
+      ClearFrame();
+      break;
+    case kSceneFailed:
+      FailFrame();
+      break;
   }
   PresentBackBuffer();
 
   // Sleep away what is left of the frame's 16 ms; a late frame is not made up for.
-  const std::int32_t wait = kFrameMilliseconds - ClockDifference(MillisecondClock(0), LastFrameTime);
+  const std::int32_t wait =
+      kFrameMilliseconds - ClockDifference(MillisecondClock(0), LastFrameTime);
   if (wait > 0) Sleep(static_cast<DWORD>(wait));
   LastFrameTime = MillisecondClock(0);
 }

@@ -10,10 +10,10 @@
 namespace {
 
 constexpr std::int32_t kStageSeconds = 60;
-constexpr double kRingLow = 14.0;   // the figure's x or y below this touches the left or top ring
-constexpr double kRingHigh = 417.0; // above this, the right or bottom ring
-constexpr double kReach = 14.0;     // centres closer than this on both axes touch
-constexpr double kCentre = 8.0;     // from a 16 x 16 cell's top-left corner to its centre
+constexpr double kRingLow = 14.0;    // the figure's x or y below this touches the left or top ring
+constexpr double kRingHigh = 417.0;  // above this, the right or bottom ring
+constexpr double kReach = 14.0;      // centres closer than this on both axes touch
+constexpr double kCentre = 8.0;      // from a 16 x 16 cell's top-left corner to its centre
 constexpr std::int32_t kItemPoints = 10;
 constexpr std::int32_t kSecondPoints = 10;
 

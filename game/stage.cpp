@@ -24,7 +24,8 @@ std::int32_t RandomCell() { return (RandomUpTo(25) + 1) * 16; }
 
 template <typename Cells>
 bool Holds(const Cells& cells, std::int32_t x, std::int32_t y) {
-  return std::any_of(cells.begin(), cells.end(), [&](const auto& c) { return c.x == x && c.y == y; });
+  return std::any_of(cells.begin(), cells.end(),
+                     [&](const auto& c) { return c.x == x && c.y == y; });
 }
 
 }  // namespace

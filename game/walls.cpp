@@ -16,10 +16,22 @@ constexpr int kFarEdge = kField - kCell;
 
 // Each layout adds its bars to the one before: 4 blocks, then 8, then 16.
 constexpr std::array<Point, 16> kLayoutPositions{{
-    {128, 208}, {128, 224}, {304, 208}, {304, 224},  // layout 0: two upright bars
-    {208, 128}, {224, 128}, {208, 304}, {224, 304},  // layout 1: and two lying bars
-    {128, 192}, {128, 240}, {304, 192}, {304, 240},  // layout 2: every bar lengthened
-    {192, 128}, {240, 128}, {192, 304}, {240, 304},  //           at both ends
+    {128, 208},
+    {128, 224},
+    {304, 208},
+    {304, 224},  // layout 0: two upright bars
+    {208, 128},
+    {224, 128},
+    {208, 304},
+    {224, 304},  // layout 1: and two lying bars
+    {128, 192},
+    {128, 240},
+    {304, 192},
+    {304, 240},  // layout 2: every bar lengthened
+    {192, 128},
+    {240, 128},
+    {192, 304},
+    {240, 304},  //           at both ends
 }};
 constexpr std::array<std::size_t, 3> kLayoutSizes{4, 8, 16};
 

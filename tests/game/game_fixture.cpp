@@ -44,7 +44,8 @@ void GameTest::LoadGame() {
 
 void GameTest::WriteHighScoreFile(const std::vector<unsigned char>& bytes) {
   std::ofstream file("tanotano20.dat", std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  file.write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
 }
 
 std::vector<unsigned char> GameTest::ReadHighScoreFile() const {

@@ -45,9 +45,8 @@ void CRecordingKit::AddGameData() {
 
 std::vector<std::string> CRecordingKit::CallsNamed(const std::string& name) const {
   std::vector<std::string> found;
-  std::copy_if(calls.begin(), calls.end(), std::back_inserter(found), [&](const std::string& c) {
-    return c == name || c.starts_with(name + " ");
-  });
+  std::copy_if(calls.begin(), calls.end(), std::back_inserter(found),
+               [&](const std::string& c) { return c == name || c.starts_with(name + " "); });
   return found;
 }
 
@@ -60,8 +59,8 @@ std::vector<Draw> CRecordingKit::AllDraws() const {
 
 }  // namespace recording
 
-using recording::theKit;
 using recording::Record;
+using recording::theKit;
 
 int SetWindowTitle(const char* title) {
   theKit->calls.push_back(std::string("SetWindowTitle ") + title);

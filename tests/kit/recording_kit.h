@@ -47,26 +47,26 @@ struct Picture {
 class CRecordingKit {
  public:
   // --- what a test scripts ---
-  int startResult = 0;                         // StartKit's result
-  std::map<std::string, PictureFile> pictures; // files that load as pictures
-  std::vector<std::string> soundFiles;         // files that load as sounds
-  unsigned clock = 0;                          // MillisecondClock reads this (top bit cleared)
-  int pad = 0;                                 // ReadPadState's bits
-  bool escape = false;                         // IsKeyDown(kKeyEscape)
-  int quitAtPass = -1;                         // PumpMessages returns 1 from this pass on
-  std::vector<int> randoms;                    // RandomUpTo's results, in order
+  int startResult = 0;                          // StartKit's result
+  std::map<std::string, PictureFile> pictures;  // files that load as pictures
+  std::vector<std::string> soundFiles;          // files that load as sounds
+  unsigned clock = 0;                           // MillisecondClock reads this (top bit cleared)
+  int pad = 0;                                  // ReadPadState's bits
+  bool escape = false;                          // IsKeyDown(kKeyEscape)
+  int quitAtPass = -1;                          // PumpMessages returns 1 from this pass on
+  std::vector<int> randoms;                     // RandomUpTo's results, in order
   // Called by PumpMessages with the number of the pass (0 first), before it answers.
   std::function<void(int pass)> beforePass;
 
   // --- what the kit saw ---
-  std::vector<std::string> calls;  // every call, in order, as "Name arg1 arg2"
-  std::vector<Frame> frames;       // one entry a PresentBackBuffer
-  Frame current;                   // draws and sounds since the last present
-  std::vector<std::string> opened; // files passed to LoadImageFile and LoadSoundFile
+  std::vector<std::string> calls;   // every call, in order, as "Name arg1 arg2"
+  std::vector<Frame> frames;        // one entry a PresentBackBuffer
+  Frame current;                    // draws and sounds since the last present
+  std::vector<std::string> opened;  // files passed to LoadImageFile and LoadSoundFile
   std::vector<MessageBox> boxes;
   std::vector<unsigned> sleeps;
-  std::vector<Picture> handles;    // picture handle h is handles[h]
-  int passes = 0;                  // PumpMessages calls so far
+  std::vector<Picture> handles;  // picture handle h is handles[h]
+  int passes = 0;                // PumpMessages calls so far
   bool started = false;
   bool stopped = false;
 
