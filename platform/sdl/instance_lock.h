@@ -1,0 +1,36 @@
+// The single-instance lock: an exclusive, non-blocking flock on a file named after the window
+// title, "<title>.lock" with every character other than A-Z a-z 0-9 . _ - turned into '_'
+// ("TANO TANO" -> "TANO_TANO.lock"), in $XDG_RUNTIME_DIR when it is set and not empty, else in
+// the temp folder (TMPDIR, else /tmp). The file is left in place when the lock is released.
+#pragma once
+
+#include <string>
+
+namespace tano_kit {
+
+class CInstanceLock {
+ public:
+  enum class Result { kTaken, kHeldElsewhere, kUnavailable };
+
+  CInstanceLock() = default;
+  CInstanceLock(const CInstanceLock&) = delete;
+  CInstanceLock& operator=(const CInstanceLock&) = delete;
+  ~CInstanceLock();
+
+  // The lock file's path for a window title.
+  static std::string PathFor(const std::string& title);
+
+  // kTaken: this process holds the lock. kHeldElsewhere: another holder has it.
+  // kUnavailable: the file cannot be opened or locked for another reason (`error` says why);
+  // nothing is held.
+  Result Acquire(const std::string& title, std::string* error);
+  void Release();
+  bool Held() const { return fd_ >= 0; }
+  const std::string& Path() const { return path_; }
+
+ private:
+  int fd_ = -1;
+  std::string path_;
+};
+
+}  // namespace tano_kit

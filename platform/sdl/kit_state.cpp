@@ -1,0 +1,82 @@
+#include "platform/sdl/kit_state.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <string>
+
+namespace tano_kit {
+
+CKit& Kit() {
+  static CKit kit;
+  return kit;
+}
+
+int CKit::Start() {
+  if (started_) {
+    log.Line("StartKit: already started");
+    return -1;
+  }
+  const std::string& title = window.settings.title;
+  std::string lockError;
+  CInstanceLock::Result locked = lock.Acquire(title, &lockError);
+  if (locked == CInstanceLock::Result::kHeldElsewhere) {
+    // Log.txt belongs to the copy that runs: add one line, do not rewrite it.
+    CKitLog::AppendLine(kLogFileName, "StartKit: refused, " + lockError);
+    return -1;
+  }
+  if (!log.Open(kLogFileName)) {
+    std::fprintf(stderr, "StartKit: cannot write %s; logging here\n", kLogFileName);
+  }
+  SDL_version linked;
+  SDL_GetVersion(&linked);
+  log.Line("TANO TANO kit on SDL %d.%d.%d", linked.major, linked.minor, linked.patch);
+  if (locked == CInstanceLock::Result::kTaken) {
+    log.Line("Lock: %s", lock.Path().c_str());
+  } else {
+    log.Line("Lock: none (%s); starting anyway", lockError.c_str());
+  }
+  chance.Seed(static_cast<unsigned>(MonotonicMilliseconds()));
+
+  // Pads are read in the background too: the pump stands still while the window is inactive,
+  // and a window that never got the focus (no window manager) is active.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    log.Line("Video: cannot start: %s", SDL_GetError());
+    SDL_Quit();
+    log.Close();
+    lock.Release();
+    return -1;
+  }
+  log.Line("Video: driver %s", SDL_GetCurrentVideoDriver());
+  if (!window.Open()) {
+    SDL_Quit();
+    log.Close();
+    lock.Release();
+    return -1;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) {
+    log.Line("Pad: no joystick support: %s", SDL_GetError());
+  }
+  sounds.OpenAudio();
+  pump.Reset();
+  started_ = true;
+  log.Line("StartKit: ready");
+  return 0;
+}
+
+int CKit::Stop() {
+  if (!started_) return -1;
+  started_ = false;
+  log.Line("StopKit");
+  pictures.FreeAll();
+  sounds.CloseAudio();
+  input.Close();
+  window.Close();
+  SDL_Quit();
+  log.Close();
+  lock.Release();
+  return 0;
+}
+
+}  // namespace tano_kit

@@ -1,0 +1,18 @@
+// Sound files made in memory for the kit's suites: a short sine tone, mono 44.1 kHz, encoded as
+// WAVE (by hand), Ogg Vorbis (libvorbisenc), MP3 (LAME), FLAC (libFLAC) and AIFF (by hand).
+#pragma once
+
+#include <vector>
+
+namespace kit_test {
+
+using Bytes = std::vector<unsigned char>;
+
+Bytes MakeWave(double seconds);
+Bytes MakeOggVorbis(double seconds);
+Bytes MakeMp3(double seconds);
+Bytes WithId3Tag(const Bytes& mp3);  // an ID3v2.3 tag with a title in front
+Bytes MakeFlac(double seconds);
+Bytes MakeAiff(double seconds);
+
+}  // namespace kit_test
