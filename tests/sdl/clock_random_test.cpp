@@ -25,8 +25,9 @@ TEST(Clock, IsTheMonotonicCounterWithTheTopBitCleared) {
   auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                 std::chrono::steady_clock::now().time_since_epoch())
                 .count();
-  long long expected = ms & 0x7fffffff;
-  EXPECT_NEAR(MillisecondClock(0), expected, 5);
+  int expected = static_cast<int>(ms & 0x7fffffff);
+  int apart = (MillisecondClock(0) - expected) & 0x7fffffff;  // modulo 2^31, across a wrap too
+  EXPECT_LE(apart, 5);
 }
 
 TEST(Random, StaysInRangeAndReachesBothEnds) {

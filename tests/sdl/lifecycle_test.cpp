@@ -6,6 +6,8 @@
 #include "kit_test_support.h"
 #include "platform/kit.h"
 #include "platform/sdl/kit_internal.h"
+#include "platform/sdl/window.h"
+#include "tanotano_icon.h"
 
 namespace kit_test {
 namespace {
@@ -89,6 +91,25 @@ TEST_F(Lifecycle, GameIconResourceIsAccepted) {
   EXPECT_EQ(SetWindowIconResource(7), -1);
   Start();
   EXPECT_NE(ReadText(work_ / "Log.txt").find("icon of resource 101"), std::string::npos);
+}
+
+TEST(WindowIcon, IsTheCompiledInPictureInItsOwnColours) {
+  EXPECT_EQ(tano_kit::MakeIconSurface(7), nullptr);
+  SDL_Surface* icon = tano_kit::MakeIconSurface(101);
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->w, kIconWidth);
+  EXPECT_EQ(icon->h, kIconHeight);
+  ASSERT_EQ(icon->format->format, SDL_PIXELFORMAT_ARGB8888);
+  for (int y = 0; y < kIconHeight; ++y) {
+    for (int x = 0; x < kIconWidth; ++x) {
+      const unsigned char* rgba = kIconPixels + 4 * (y * kIconWidth + x);
+      Uint32 pixel = reinterpret_cast<const Uint32*>(static_cast<const unsigned char*>(icon->pixels) +
+                                                     y * icon->pitch)[x];
+      Uint32 expected = (Uint32(rgba[3]) << 24) | (Uint32(rgba[0]) << 16) | (Uint32(rgba[1]) << 8) | rgba[2];
+      ASSERT_EQ(pixel, expected) << x << ", " << y;
+    }
+  }
+  SDL_FreeSurface(icon);
 }
 
 TEST_F(Lifecycle, LogIsDeletedAndRewrittenAtEachStart) {
