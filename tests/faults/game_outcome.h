@@ -1,0 +1,27 @@
+// One whole run of the game against the recording kit, and what it left behind.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "record_file.h"
+
+struct RunOutcome {
+  int status;                      // what CFrame::Run returned
+  std::vector<std::string> boxes;  // each message box as "text / caption"
+  bool kitStopped;
+  std::string file;       // DescribeFile of the high-score file afterwards
+  std::string temporary;  // DescribeFile of the temporary file beside it afterwards
+};
+
+std::string ToText(const RunOutcome& outcome);
+
+// A run whose save was refused: the box, the kit still stopped, the old file kept.
+RunOutcome Refused(const Bytes& old, const std::string& temporary = "missing");
+// A run that saved `high` and cleaned up after itself.
+RunOutcome Saved(std::int32_t high);
+
+// Runs the game in the working directory with Escape held from the start, its high score
+// raised to `high` before the save; returns ToText of what came of it.
+std::string RunGame(std::int32_t high);
