@@ -14,13 +14,22 @@ namespace tano_kit {
 
 namespace {
 
-std::string LockFolder() {
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  if (runtime != nullptr && runtime[0] != '\0') return runtime;
+std::string TempFolder() {
   std::error_code error;
   std::filesystem::path temp = std::filesystem::temp_directory_path(error);
   if (error || temp.empty()) return "/tmp";
   return temp.string();
+}
+
+std::string LockFolder() {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime != nullptr && runtime[0] != '\0') return runtime;
+  return TempFolder();
+}
+
+std::string InFolder(std::string folder, const std::string& name) {
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  return folder + name;
 }
 
 std::string LockName(const std::string& title) {
@@ -39,9 +48,7 @@ std::string LockName(const std::string& title) {
 CInstanceLock::~CInstanceLock() { Release(); }
 
 std::string CInstanceLock::PathFor(const std::string& title) {
-  std::string folder = LockFolder();
-  if (!folder.empty() && folder.back() != '/') folder += '/';
-  return folder + LockName(title);
+  return InFolder(LockFolder(), LockName(title));
 }
 
 CInstanceLock::Result CInstanceLock::Acquire(const std::string& title, std::string* error) {
@@ -49,8 +56,19 @@ CInstanceLock::Result CInstanceLock::Acquire(const std::string& title, std::stri
   path_ = PathFor(title);
   int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (fd < 0) {
-    *error = "cannot open " + path_ + ": " + std::strerror(errno);
-    return Result::kUnavailable;
+    // $XDG_RUNTIME_DIR names a folder that cannot be used: the temp folder then, where every
+    // copy started with the same environment looks too.
+    std::string first = path_ + ": " + std::strerror(errno);
+    std::string fallback = InFolder(TempFolder(), LockName(title));
+    bool other = fallback != path_;
+    if (other) {
+      path_ = fallback;
+      fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    }
+    if (fd < 0) {
+      *error = "cannot open " + first + (other ? ", nor " + path_ + ": " + std::strerror(errno) : "");
+      return Result::kUnavailable;
+    }
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     int code = errno;

@@ -1,7 +1,8 @@
 // The single-instance lock: an exclusive, non-blocking flock on a file named after the window
 // title, "<title>.lock" with every character other than A-Z a-z 0-9 . _ - turned into '_'
 // ("TANO TANO" -> "TANO_TANO.lock"), in $XDG_RUNTIME_DIR when it is set and not empty, else in
-// the temp folder (TMPDIR, else /tmp). The file is left in place when the lock is released.
+// the temp folder (TMPDIR, else /tmp); when the file cannot be made in $XDG_RUNTIME_DIR, it is
+// made in the temp folder. The file is left in place when the lock is released.
 #pragma once
 
 #include <string>
@@ -17,7 +18,7 @@ class CInstanceLock {
   CInstanceLock& operator=(const CInstanceLock&) = delete;
   ~CInstanceLock();
 
-  // The lock file's path for a window title.
+  // The lock file's first choice of path for a window title.
   static std::string PathFor(const std::string& title);
 
   // kTaken: this process holds the lock. kHeldElsewhere: another holder has it.

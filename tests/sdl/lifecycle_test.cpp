@@ -149,6 +149,20 @@ TEST_F(Lifecycle, LockFallsBackToTheTempFolder) {
   unsetenv("TMPDIR");
 }
 
+TEST_F(Lifecycle, UnusableRuntimeFolderPutsTheLockInTheTempFolder) {
+  std::filesystem::create_directories(folder_ / "tmp");
+  setenv("XDG_RUNTIME_DIR", (folder_ / "no-such-folder").c_str(), 1);
+  setenv("TMPDIR", (folder_ / "tmp").c_str(), 1);
+  SetWindowTitle("TANO TANO");
+  Start();
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "tmp" / "TANO_TANO.lock"));
+  std::filesystem::create_directories(folder_ / "other");
+  EXPECT_EQ(RunLockProbe(folder_ / "other", "TANO TANO"), 3);  // still one copy only
+  StopKit();
+  EXPECT_EQ(RunLockProbe(folder_ / "other", "TANO TANO"), 0);
+  unsetenv("TMPDIR");
+}
+
 TEST_F(Lifecycle, SecondProcessIsRefusedWhileTheFirstHoldsTheKit) {
   SetWindowTitle("TANO TANO");
   Start();
