@@ -1,0 +1,21 @@
+// The surfaces that the kit's own decoders fill, and the size limit that keeps their arithmetic
+// safe.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+
+// The largest side Direct3D 11 takes for a texture; 16384 x 16384 x 4 bytes still fits every int
+// that SDL and libsquish use for sizes and pitches.
+inline constexpr std::uint64_t kMaxPictureSide = 16384;
+
+// Empty when width x height is a size the decoders accept, otherwise why not.
+std::string CheckPictureSize(std::uint64_t width, std::uint64_t height);
+
+// A new ARGB8888 surface of an accepted size; null with `error` set when SDL cannot make it.
+SDL_Surface* NewArgbSurface(int width, int height, std::string& error);
+
+void StoreArgb(SDL_Surface* surface, int x, int y, std::uint32_t r, std::uint32_t g,
+               std::uint32_t b, std::uint32_t a);

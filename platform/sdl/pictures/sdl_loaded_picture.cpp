@@ -1,0 +1,52 @@
+#include "sdl_loaded_picture.h"
+
+#include <climits>
+#include <string>
+
+namespace {
+
+bool CarriesAlpha(SDL_Surface* surface) {
+  return surface->format->Amask != 0 || SDL_HasColorKey(surface) == SDL_TRUE;
+}
+
+void MakeOpaque(SDL_Surface* surface) {
+  auto* pixels = static_cast<Uint8*>(surface->pixels);
+  for (int y = 0; y < surface->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(pixels + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      row[x] |= 0xFF000000u;
+    }
+  }
+}
+
+}  // namespace
+
+DecodedPicture LoadWithSdl(const unsigned char* bytes, std::size_t size, SdlLoader loader,
+                           bool allowAlpha) {
+  DecodedPicture picture;
+  if (size > INT_MAX) {
+    picture.error = "file of " + std::to_string(size) + " bytes is too large for SDL to read";
+    return picture;
+  }
+  SDL_RWops* source = SDL_RWFromConstMem(bytes, static_cast<int>(size));
+  if (source == nullptr) {
+    picture.error = std::string("cannot read the bytes: ") + SDL_GetError();
+    return picture;
+  }
+  SDL_ClearError();
+  SDL_Surface* loaded = loader(source);
+  SDL_RWclose(source);
+  if (loaded == nullptr) {
+    picture.error = *SDL_GetError() != '\0' ? SDL_GetError() : "the decoder refused it";
+    return picture;
+  }
+  picture.hasAlpha = allowAlpha && CarriesAlpha(loaded);
+  picture.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  if (picture.surface == nullptr) {
+    picture.error = std::string("cannot convert to ARGB8888: ") + SDL_GetError();
+  } else if (!picture.hasAlpha) {
+    MakeOpaque(picture.surface);
+  }
+  return picture;
+}
