@@ -1,0 +1,7 @@
+# SDL2_mixer with its built-in decoders only: WAVE, Ogg Vorbis through stb_vorbis, MP3 through dr_mp3.
+# The music formats that need outside libraries (FLAC, MOD, MIDI, Opus) and external players stay out.
+cmake_build \
+  -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
+  -DSDL2MIXER_WAVE=ON -DSDL2MIXER_VORBIS=STB \
+  -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF \
+  -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF
