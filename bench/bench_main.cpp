@@ -1,0 +1,46 @@
+// The cost of the game's frame, loading, sound start and memory against bare SDL doing the same
+// work. Prints Google Benchmark's report, then a summary with the targets; exits with 1 when a
+// target is missed. Google Benchmark's flags apply (--benchmark_filter=frame, ...).
+#include <benchmark/benchmark.h>
+
+#include <exception>
+#include <iostream>
+#include <vector>
+
+#include "bench_folder.h"
+#include "game_frame_plan.h"
+#include "registry.h"
+#include "summary_reporter.h"
+
+namespace {
+
+constexpr const char* kPlanFile = "frame_plan.txt";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Repetitions of the game and of bare SDL alternate at random, so that a drift of the machine
+  // falls on both.
+  std::vector<char*> arguments{argv[0],
+                               const_cast<char*>("--benchmark_enable_random_interleaving=true")};
+  arguments.insert(arguments.end(), argv + 1, argv + argc);
+  int count = static_cast<int>(arguments.size());
+  benchmark::Initialize(&count, arguments.data());
+  if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 2;
+  try {
+    CBenchFolder folder(TANO_DATA_DIR);
+    const DrawPlan plan = CaptureGameFramePlan();
+    SaveDrawPlan(plan, kPlanFile);
+    RegisterFrameBenchmarks(plan);
+    RegisterLoadBenchmarks();
+    RegisterSoundStartBenchmark();
+    RegisterMemoryBenchmarks(TANO_FRAME_RUN, std::filesystem::absolute(kPlanFile));
+    CSummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return reporter.AllMet() ? 0 : 1;
+  } catch (const std::exception& e) {
+    std::cerr << "tano_bench: " << e.what() << "\n";
+    return 2;
+  }
+}

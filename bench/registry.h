@@ -1,0 +1,16 @@
+// Each file of measurements registers its benchmarks with Google Benchmark from here.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "draw_plan.h"
+
+// A frame of play at level 5: the game on the real kit, and bare SDL making `plan`'s copies.
+void RegisterFrameBenchmarks(const DrawPlan& plan);
+// The five data files and the high-score file: through CGame::Load, and the plain way.
+void RegisterLoadBenchmarks();
+// StartSound to the sound's first samples in the mixer's output.
+void RegisterSoundStartBenchmark();
+// Peak resident memory of a run of frames, each in a child process `frameRun`.
+void RegisterMemoryBenchmarks(const std::string& frameRun, const std::filesystem::path& planFile);
