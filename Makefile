@@ -4,7 +4,7 @@
 JOBS ?= $(shell nproc)
 WERROR := $(if $(CI),-DTANO_WERROR=ON,)
 
-.PHONY: run test test-sanitize deps build build-sanitize clean
+.PHONY: run test test-sanitize deps build build-sanitize windows test-windows clean
 
 run: build
 	cd build/default/run && ../tanotano
@@ -28,6 +28,15 @@ build: deps
 build-sanitize: deps
 	cmake --preset sanitize $(WERROR) >/dev/null
 	cmake --build --preset sanitize -j $(JOBS)
+
+# The Windows build in build/windows/dist, cross-compiled with mingw-w64, and its test under wine.
+windows:
+	scripts/install-windows-deps
+	scripts/build-windows-deps
+	TANO_WERROR=$(CI) scripts/build-windows
+
+test-windows: windows
+	tests/windows/run-under-wine
 
 clean:
 	rm -rf build

@@ -5,7 +5,8 @@
 
 namespace tano_kit {
 
-// The system's monotonic millisecond counter (std::chrono::steady_clock, since boot on Linux)
+// The system's monotonic millisecond counter (std::chrono::steady_clock, since boot on Linux;
+// GetTickCount64 on Windows)
 // with its top bit cleared: 0 ... 2^31 - 1, then 0 again.
 int MonotonicMilliseconds();
 

@@ -3,6 +3,8 @@
 // ("TANO TANO" -> "TANO_TANO.lock"), in $XDG_RUNTIME_DIR when it is set and not empty, else in
 // the temp folder (TMPDIR, else /tmp); when the file cannot be made in $XDG_RUNTIME_DIR, it is
 // made in the temp folder. The file is left in place when the lock is released.
+// On Windows it is a named mutex instead, named after the title; a second copy finds it there
+// (ERROR_ALREADY_EXISTS), and the system removes it with the last handle.
 #pragma once
 
 #include <string>
@@ -26,11 +28,21 @@ class CInstanceLock {
   // nothing is held.
   Result Acquire(const std::string& title, std::string* error);
   void Release();
-  bool Held() const { return fd_ >= 0; }
+  bool Held() const {
+#ifdef _WIN32
+    return mutex_ != nullptr;
+#else
+    return fd_ >= 0;
+#endif
+  }
   const std::string& Path() const { return path_; }
 
  private:
+#ifdef _WIN32
+  void* mutex_ = nullptr;  // the HANDLE of the named mutex
+#else
   int fd_ = -1;
+#endif
   std::string path_;
 };
 

@@ -41,6 +41,11 @@ int CKit::Start() {
   // Pads are read in the background too: the pump stands still while the window is inactive,
   // and a window that never got the focus (no window manager) is active.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+#ifdef _WIN32
+  // The window class takes its icons from the program's resource 101; SDL reads this at SDL_Init.
+  SDL_SetHint(SDL_HINT_WINDOWS_INTRESOURCE_ICON, "101");
+  SDL_SetHint(SDL_HINT_WINDOWS_INTRESOURCE_ICON_SMALL, "101");
+#endif
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     log.Line("Video: cannot start: %s", SDL_GetError());
     SDL_Quit();
