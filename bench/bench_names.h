@@ -5,19 +5,21 @@
 
 namespace bench_names {
 
-// The frames run on each of SDL's two drivers without a display: "offscreen" renders with
-// OpenGL where EGL is there (Mesa's llvmpipe without a GPU), "dummy" with SDL's software renderer.
+// The frames and the runs for memory go on each of SDL's two drivers without a display: "offscreen"
+// renders with OpenGL where EGL is there (Mesa's llvmpipe without a GPU), "dummy" with SDL's
+// software renderer.
 constexpr const char* kFrameDrivers[] = {"offscreen", "dummy"};
 constexpr const char* kGame = "game";
 constexpr const char* kBare = "bare";
 inline std::string FrameName(const std::string& side, const std::string& driver) {
   return "frame/" + side + "/" + driver;
 }
+inline std::string MemoryName(const std::string& side, const std::string& driver) {
+  return "peak_memory/" + side + "/" + driver;
+}
 constexpr const char* kGameLoad = "load/game";
 constexpr const char* kBareLoad = "load/bare";
 constexpr const char* kSoundStart = "sound_start/game";
-constexpr const char* kGameMemory = "peak_memory/game";
-constexpr const char* kBareMemory = "peak_memory/bare";
 
 // Counters.
 constexpr const char* kDraws = "draws";

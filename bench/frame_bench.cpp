@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <optional>
 #include <string>
 
 #include "bare_session.h"
@@ -10,28 +8,11 @@
 #include "game_session.h"
 #include "guarded.h"
 #include "registry.h"
+#include "video_driver.h"
 
 namespace {
 
-constexpr int kRepetitions = 5;
-
-// SDL reads the driver when it starts; the one in force before comes back afterwards.
-class CVideoDriver {
- public:
-  explicit CVideoDriver(const std::string& driver) {
-    if (const char* value = getenv("SDL_VIDEODRIVER")) previous_ = value;
-    setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
-  }
-  CVideoDriver(const CVideoDriver&) = delete;
-  CVideoDriver& operator=(const CVideoDriver&) = delete;
-  ~CVideoDriver() {
-    if (previous_) setenv("SDL_VIDEODRIVER", previous_->c_str(), 1);
-    if (!previous_) unsetenv("SDL_VIDEODRIVER");
-  }
-
- private:
-  std::optional<std::string> previous_;
-};
+constexpr int kRepetitions = 9;
 
 void Report(benchmark::State& state, const CPlaySession& session, std::size_t draws) {
   if (!session.Steady()) state.SkipWithError("the figure crashed or took an item");

@@ -26,6 +26,7 @@ std::string Environment(const char* name) {
 
 std::string MachineDescription() {
   return "nproc " + std::to_string(sysconf(_SC_NPROCESSORS_ONLN)) + ", " + CpuModel() +
-         "; SDL video " + Environment("SDL_VIDEODRIVER") + " (the frames: as given), audio " +
-         Environment("SDL_AUDIODRIVER") + ", vsync off";
+         "; SDL audio " + Environment("SDL_AUDIODRIVER") +
+         ", vsync off; the loads and the sound starts on the " + Environment("SDL_VIDEODRIVER") +
+         " video driver";
 }

@@ -7,6 +7,7 @@
 #include "child_process.h"
 #include "guarded.h"
 #include "registry.h"
+#include "video_driver.h"
 
 namespace {
 
@@ -24,8 +25,9 @@ long ChildPeakKiB(const std::string& frameRun, const std::string& mode,
 }
 
 void PeakMemory(benchmark::State& state, const std::string& frameRun, const std::string& mode,
-                const std::filesystem::path& planFile) {
+                const std::string& driver, const std::filesystem::path& planFile) {
   Guarded(state, [&] {
+    const CVideoDriver video(driver);
     long kib = 0;
     for (auto _ : state) kib = ChildPeakKiB(frameRun, mode, planFile);
     state.counters[bench_names::kPeakKiB] = static_cast<double>(kib);
@@ -36,10 +38,12 @@ void PeakMemory(benchmark::State& state, const std::string& frameRun, const std:
 }  // namespace
 
 void RegisterMemoryBenchmarks(const std::string& frameRun, const std::filesystem::path& planFile) {
-  benchmark::RegisterBenchmark(bench_names::kGameMemory, PeakMemory, frameRun, "game", planFile)
-      ->Unit(benchmark::kMillisecond)
-      ->Iterations(1);
-  benchmark::RegisterBenchmark(bench_names::kBareMemory, PeakMemory, frameRun, "bare", planFile)
-      ->Unit(benchmark::kMillisecond)
-      ->Iterations(1);
+  for (const std::string driver : bench_names::kFrameDrivers) {
+    for (const std::string side : {bench_names::kGame, bench_names::kBare}) {
+      benchmark::RegisterBenchmark(bench_names::MemoryName(side, driver).c_str(), PeakMemory,
+                                   frameRun, side, driver, planFile)
+          ->Unit(benchmark::kMillisecond)
+          ->Iterations(1);
+    }
+  }
 }

@@ -43,11 +43,9 @@ void CSummaryReporter::ReportRuns(const std::vector<Run>& runs) {
   }
 }
 
-const CSummaryReporter::Figure* CSummaryReporter::Find(const std::string& name) {
+const CSummaryReporter::Figure* CSummaryReporter::Find(const std::string& name) const {
   const auto found = figures_.find(name);
-  if (found != figures_.end()) return &found->second;
-  allMet_ = false;
-  return nullptr;
+  return found != figures_.end() ? &found->second : nullptr;
 }
 
 void CSummaryReporter::Row(const std::string& measurement, const std::string& game,
@@ -101,13 +99,15 @@ void CSummaryReporter::SoundRow() {
       Format("%.0f", late), "0", late == 0.0);
 }
 
-void CSummaryReporter::MemoryRow() {
-  const Figure* game = Find(bn::kGameMemory);
-  const Figure* bare = Find(bn::kBareMemory);
+void CSummaryReporter::MemoryRow(const std::string& driver) {
+  const Figure* game = Find(bn::MemoryName(bn::kGame, driver));
+  const Figure* bare = Find(bn::MemoryName(bn::kBare, driver));
   if (game == nullptr || bare == nullptr) return;
   const double gameMB = MB(game->counters.at(bn::kPeakKiB));
   const double bareMB = MB(bare->counters.at(bn::kPeakKiB));
-  Row(Format("peak resident memory (VmHWM), %.0f frames of play", game->counters.at(bn::kFrames)),
+  Row(Format("peak resident memory (VmHWM), %.0f frames of play, ",
+             game->counters.at(bn::kFrames)) +
+          driver + " driver",
       Format("%.1f MB", gameMB), Format("%.1f MB", bareMB), Format("%+.1f MB", gameMB - bareMB),
       Format("≤ +%.0f MB", kMemoryMarginMB), gameMB - bareMB <= kMemoryMarginMB);
 }
@@ -121,7 +121,7 @@ void CSummaryReporter::Finalize() {
   for (const char* driver : bn::kFrameDrivers) FrameRow(driver);
   LoadRow();
   SoundRow();
-  MemoryRow();
+  for (const char* driver : bn::kFrameDrivers) MemoryRow(driver);
   for (const std::string& error : errors_) out << "\nerror: " << error << "\n";
   allMet_ = allMet_ && errors_.empty();
   out << "\n" << (allMet_ ? "Every target met." : "A target was missed.") << "\n";

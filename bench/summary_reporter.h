@@ -23,13 +23,14 @@ class CSummaryReporter final : public benchmark::ConsoleReporter {
     std::map<std::string, double> counters;
   };
 
-  const Figure* Find(const std::string& name);
+  // Null when it did not run: filtered out, or failed (then it is among the errors).
+  const Figure* Find(const std::string& name) const;
   void Row(const std::string& measurement, const std::string& game, const std::string& baseline,
            const std::string& figure, const std::string& target, bool met);
   void FrameRow(const std::string& driver);
   void LoadRow();
   void SoundRow();
-  void MemoryRow();
+  void MemoryRow(const std::string& driver);
 
   std::map<std::string, Figure> figures_;
   std::vector<std::string> errors_;
