@@ -31,7 +31,6 @@ void CKitLog::Line(const char* format, ...) {
 }
 
 void CKitLog::AppendLine(const std::string& path, const std::string& text) {
-  std::fprintf(stderr, "%s\n", text.c_str());
   if (std::FILE* file = std::fopen(path.c_str(), "a")) {
     std::fprintf(file, "%s\n", text.c_str());
     std::fclose(file);

@@ -24,7 +24,8 @@ class CKitLog {
   // One line, printf style; a newline is added. Goes to stderr while no file is open.
   void Line(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
-  // Adds one line to the file at `path` without deleting it (and the same line to stderr).
+  // Adds one line to the file at `path` without deleting it. The game says on stderr that it
+  // could not start; the reason stands here.
   static void AppendLine(const std::string& path, const std::string& text);
 
  private:
