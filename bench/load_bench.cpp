@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr int kRepetitions = 5;
-constexpr int kLoads = 30;
+constexpr int kRepetitions = 9;
+constexpr int kLoads = 50;
 
 // Only the loads are timed; the session forgets all it loaded between two of them.
 void Loads(benchmark::State& state, CPlaySession& session) {
