@@ -4,7 +4,7 @@
 JOBS ?= $(shell nproc)
 WERROR := $(if $(CI),-DTANO_WERROR=ON,)
 
-.PHONY: run test test-sanitize deps build build-sanitize windows test-windows clean
+.PHONY: run test test-sanitize deps build build-sanitize bench windows test-windows clean
 
 run: build
 	cd build/default/run && ../tanotano
@@ -28,6 +28,12 @@ build: deps
 build-sanitize: deps
 	cmake --preset sanitize $(WERROR) >/dev/null
 	cmake --build --preset sanitize -j $(JOBS)
+
+# The measurements of frame, loading, sound start and memory against bare SDL, in a build of their own.
+bench: deps
+	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANO_BENCH=ON $(WERROR) >/dev/null
+	cmake --build build/bench -j $(JOBS) --target tano_bench tano_frame_run
+	build/bench/bench/tano_bench
 
 # The Windows build in build/windows/dist, cross-compiled with mingw-w64, and its test under wine.
 windows:
