@@ -2,6 +2,10 @@
 # Starting the first stage from the title with S, and what must hold of its first screens.
 
 readonly frame_ms=16
+# Left alone, the figure moves down 1 pixel a frame from y 80 and crashes once its y passes 417:
+# in frame 338.
+readonly crash_y=417
+readonly frames_to_crash=338
 
 # Presses S on the screen in the window and checks the screen of play that follows, as the first
 # stage of a game with the high score given. Sets what check_play_screen sets.
