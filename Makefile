@@ -1,5 +1,6 @@
 # The two commands of the README. Both install what is missing, configure and build.
-# In CI (CI set) warnings are errors and the suites also run under the sanitizers.
+# In CI (CI set) warnings are errors and the suites also run under the sanitizers; the whole
+# program under Xvfb (e2e) runs in the default build only, where its timings hold.
 
 JOBS ?= $(shell nproc)
 WERROR := $(if $(CI),-DTANO_WERROR=ON,)
