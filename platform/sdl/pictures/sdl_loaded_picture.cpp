@@ -3,6 +3,8 @@
 #include <climits>
 #include <string>
 
+#include "argb_surface.h"
+
 namespace {
 
 bool CarriesAlpha(SDL_Surface* surface) {
@@ -12,7 +14,7 @@ bool CarriesAlpha(SDL_Surface* surface) {
 void MakeOpaque(SDL_Surface* surface) {
   auto* pixels = static_cast<Uint8*>(surface->pixels);
   for (int y = 0; y < surface->h; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(pixels + y * surface->pitch);
+    auto* row = reinterpret_cast<Uint32*>(pixels + static_cast<std::size_t>(y) * surface->pitch);
     for (int x = 0; x < surface->w; ++x) {
       row[x] |= 0xFF000000u;
     }
@@ -38,6 +40,14 @@ DecodedPicture LoadWithSdl(const unsigned char* bytes, std::size_t size, SdlLoad
   SDL_RWclose(source);
   if (loaded == nullptr) {
     picture.error = *SDL_GetError() != '\0' ? SDL_GetError() : "the decoder refused it";
+    return picture;
+  }
+  // The same bound as the kit's own readers: every size and offset of such a picture fits an int.
+  if (static_cast<std::uint64_t>(loaded->w) > kMaxPictureSide ||
+      static_cast<std::uint64_t>(loaded->h) > kMaxPictureSide) {
+    picture.error = std::to_string(loaded->w) + " x " + std::to_string(loaded->h) +
+                    " is larger than the kit takes";
+    SDL_FreeSurface(loaded);
     return picture;
   }
   picture.hasAlpha = allowAlpha && CarriesAlpha(loaded);
