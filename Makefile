@@ -5,7 +5,7 @@
 JOBS ?= $(shell nproc)
 WERROR := $(if $(CI),-DTANO_WERROR=ON,)
 
-.PHONY: run test test-sanitize deps build build-sanitize bench windows test-windows clean
+.PHONY: run test test-sanitize deps build build-sanitize bench fuzz windows test-windows clean
 
 run: build
 	cd build/default/run && ../tanotano
@@ -35,6 +35,12 @@ bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANO_BENCH=ON $(WERROR) >/dev/null
 	cmake --build build/bench -j $(JOBS) --target tano_bench tano_frame_run
 	build/bench/bench/tano_bench
+
+# The loaders under libFuzzer, FUZZ_SECONDS a target, in a clang build of their own.
+FUZZ_SECONDS ?= 60
+
+fuzz: deps
+	fuzz/run $(FUZZ_SECONDS)
 
 # The Windows build in build/windows/dist, cross-compiled with mingw-w64, and its test under wine.
 windows:
