@@ -33,6 +33,16 @@ class FrameLoopTest : public GameTest {
   }
 
   bool Called(const std::string& name) const { return !kit.CallsNamed(name).empty(); }
+
+  // The int that Load throws, or 0.
+  int LoadCode() {
+    try {
+      game.Load();
+    } catch (int code) {
+      return code;
+    }
+    return 0;
+  }
 };
 
 TEST_F(FrameLoopTest, StartsUpInOrderThenRunsOnePassAndShutsDown) {
@@ -184,31 +194,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FrameLoopTest, LoadThrowsMinusOneForAFileAndMinusSevenForTheHighScore) {
   kit.pictures.erase("tanotano02.dat");
-  EXPECT_EQ(
-      [&] {
-        try {
-          game.Load();
-        } catch (int code) {
-          return code;
-        }
-        return 0;
-      }(),
-      -1);
+  EXPECT_EQ(LoadCode(), -1);
 
   recording::Reset();
   recording::Kit().AddGameData();
   SoundHandles.clear();
   std::filesystem::remove("tanotano20.dat");
-  EXPECT_EQ(
-      [&] {
-        try {
-          game.Load();
-        } catch (int code) {
-          return code;
-        }
-        return 0;
-      }(),
-      -7);
+  EXPECT_EQ(LoadCode(), -7);
 }
 
 TEST_F(FrameLoopTest, ChangeSceneToTheSceneInForceDoesNothing) {
