@@ -40,10 +40,12 @@ std::string FolderOf(const std::string& name) {
   return slash == std::string::npos ? "." : name.substr(0, slash + 1);
 }
 
-// Makes the rename itself last across a power cut.
+// Makes the rename itself last across a power cut. A folder that may be written but not read
+// cannot be opened for that; the rename is done and the file's own data synced, so the record
+// stands.
 bool SyncFolder(const std::string& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd == -1) return false;
+  if (fd == -1) return errno == EACCES;
   const bool synced = ::fsync(fd) == 0;
   ::close(fd);
   return synced;
