@@ -30,6 +30,11 @@ void PutLe32(Bytes& bytes, std::size_t at, std::uint32_t value) {
   }
 }
 
+void PutBe16(Bytes& bytes, std::size_t at, std::uint32_t value) {
+  bytes.at(at) = (value >> 8) & 0xFF;
+  bytes.at(at + 1) = value & 0xFF;
+}
+
 bool WriteBytes(const std::string& path, const Bytes& bytes) {
   std::ofstream out(path, std::ios::binary);
   out.write(reinterpret_cast<const char*>(bytes.data()),

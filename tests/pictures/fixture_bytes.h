@@ -13,6 +13,7 @@ void AppendLe32(Bytes& bytes, std::uint32_t value);
 void AppendBe32(Bytes& bytes, std::uint32_t value);
 void AppendText(Bytes& bytes, const char* text);
 void PutLe32(Bytes& bytes, std::size_t at, std::uint32_t value);
+void PutBe16(Bytes& bytes, std::size_t at, std::uint32_t value);
 
 bool WriteBytes(const std::string& path, const Bytes& bytes);
 Bytes ReadBytes(const std::string& path);

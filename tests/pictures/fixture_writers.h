@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "fixture_bytes.h"
 #include "picture_fixtures.h"
 
 // Through SDL and SDL2_image.
@@ -12,12 +13,17 @@ bool WritePngRgb(const PictureFixture& fixture, const std::string& path);
 bool WritePngRgba(const PictureFixture& fixture, const std::string& path);
 bool WriteJpeg(const PictureFixture& fixture, const std::string& path);
 
+// BMP by hand, for run-length data, which SDL does not write.
+bool WriteBmpRle8(const PictureFixture& fixture, const std::string& path);
+
 // PNG by hand, for the colour types that SDL2_image does not write.
 bool WritePngGrey(const PictureFixture& fixture, const std::string& path);
 bool WritePngGreyAlpha(const PictureFixture& fixture, const std::string& path);
 bool WritePngGreyKeyed(const PictureFixture& fixture, const std::string& path);
 bool WritePngPalette(const PictureFixture& fixture, const std::string& path);
 bool WritePngRgbKeyed(const PictureFixture& fixture, const std::string& path);
+// Gives a PNG's IHDR chunk another size, with the checksum to match.
+void PutPngSize(Bytes& png, std::uint32_t width, std::uint32_t height);
 
 // TGA by hand.
 bool WriteTga24BottomUp(const PictureFixture& fixture, const std::string& path);

@@ -11,6 +11,7 @@ using enum Alpha;
 constexpr PictureFixture kFixtures[] = {
     {"bmp24.dat", "BMP", 16, 8, kGradient, kOpaque, false, 0, WriteBmp24},
     {"bmp32.dat", "BMP", 16, 8, kGradient, kGraded, true, 0, WriteBmp32},
+    {"bmp_rle8.dat", "BMP", 16, 8, kTiles, kOpaque, false, 0, WriteBmpRle8},
     {"png_rgb.dat", "PNG", 16, 8, kGradient, kOpaque, false, 0, WritePngRgb},
     {"png_rgba.dat", "PNG", 16, 8, kGradient, kGraded, true, 0, WritePngRgba},
     {"png_grey.dat", "PNG", 16, 8, kGrey, kOpaque, false, 0, WritePngGrey},

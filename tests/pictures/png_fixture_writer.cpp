@@ -1,5 +1,7 @@
 #include <zlib.h>
 
+#include <algorithm>
+
 #include "fixture_bytes.h"
 #include "fixture_writers.h"
 
@@ -104,4 +106,16 @@ bool WritePngRgbKeyed(const PictureFixture& fixture, const std::string& path) {
   Bytes key;
   AppendChunk(key, "tRNS", {0, 0, 0, 0, 0, 0});
   return WritePng(fixture, path, kRgb, key);
+}
+
+void PutPngSize(Bytes& png, std::uint32_t width, std::uint32_t height) {
+  constexpr std::size_t kHeaderTypeAt = 12;  // after the signature and the chunk's length
+  constexpr std::size_t kHeaderDataSize = 13;
+  Bytes sized(png.begin() + kHeaderTypeAt, png.begin() + kHeaderTypeAt + 4);
+  AppendBe32(sized, width);
+  AppendBe32(sized, height);
+  sized.insert(sized.end(), png.begin() + kHeaderTypeAt + 12,
+               png.begin() + kHeaderTypeAt + 4 + kHeaderDataSize);
+  AppendBe32(sized, crc32(0, sized.data(), static_cast<uInt>(sized.size())));
+  std::copy(sized.begin(), sized.end(), png.begin() + kHeaderTypeAt);
 }

@@ -9,6 +9,10 @@ std::string CheckPictureSize(std::uint64_t width, std::uint64_t height) {
     return "picture of size " + std::to_string(width) + " x " + std::to_string(height) +
            " is larger than " + std::to_string(kMaxPictureSide) + " on a side";
   }
+  if (width * height > kMaxPicturePixels) {
+    return "picture of size " + std::to_string(width) + " x " + std::to_string(height) +
+           " has more than " + std::to_string(kMaxPicturePixels) + " pixels";
+  }
   return "";
 }
 

@@ -11,6 +11,11 @@
 // that SDL and libsquish use for sizes and pitches.
 inline constexpr std::uint64_t kMaxPictureSide = 16384;
 
+// At most 64 MiB of ARGB pixels, as much as a 4096 x 4096 picture. Run-length BMPs and cut-off
+// JPEGs can claim any size in a few bytes; without this each such file would cost a gigabyte and
+// seconds at start-up.
+inline constexpr std::uint64_t kMaxPicturePixels = std::uint64_t{1} << 24;
+
 // Empty when width x height is a size the decoders accept, otherwise why not.
 std::string CheckPictureSize(std::uint64_t width, std::uint64_t height);
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "argb_surface.h"
 #include "byte_order.h"
 
 namespace {
@@ -23,7 +24,12 @@ std::string CheckPngStructure(const unsigned char* bytes, std::size_t size) {
       ReadBe32(bytes + kSignatureSize) != kHeaderDataSize) {
     return "PNG does not start with a complete IHDR chunk";
   }
-  const unsigned char colourType = bytes[kSignatureSize + 8 + 9];
+  const unsigned char* header = bytes + kSignatureSize + 8;
+  if (std::string error = CheckPictureSize(ReadBe32(header), ReadBe32(header + 4));
+      !error.empty()) {
+    return error;
+  }
+  const unsigned char colourType = header[9];
   std::size_t at = kSignatureSize;
   while (size - at >= kChunkFrame) {
     const unsigned char* chunk = bytes + at;

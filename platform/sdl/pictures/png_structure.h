@@ -6,5 +6,6 @@
 #include <cstddef>
 #include <string>
 
-// Empty when the chunks fit the bytes up to IEND, otherwise why the PNG is refused.
+// Empty when the size is within the kit's limit and the chunks fit the bytes up to IEND,
+// otherwise why the PNG is refused.
 std::string CheckPngStructure(const unsigned char* bytes, std::size_t size);

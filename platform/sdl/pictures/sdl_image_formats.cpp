@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "bmp_header.h"
+#include "jpeg_structure.h"
 #include "png_structure.h"
 #include "sdl_loaded_picture.h"
 
@@ -21,7 +23,8 @@ DecodedPicture Refused(std::string error) {
 }  // namespace
 
 DecodedPicture DecodeBmp(const unsigned char* bytes, std::size_t size) {
-  return LoadWithSdl(bytes, size, LoadBmp, true);
+  std::string error = CheckBmpHeader(bytes, size);
+  return error.empty() ? LoadWithSdl(bytes, size, LoadBmp, true) : Refused(std::move(error));
 }
 
 DecodedPicture DecodePng(const unsigned char* bytes, std::size_t size) {
@@ -29,12 +32,10 @@ DecodedPicture DecodePng(const unsigned char* bytes, std::size_t size) {
   return error.empty() ? LoadWithSdl(bytes, size, IMG_LoadPNG_RW, true) : Refused(std::move(error));
 }
 
-// libjpeg fills the missing part of a cut-off JPEG with grey and only warns; the end-of-image
-// marker at the end shows the file is whole.
 DecodedPicture DecodeJpeg(const unsigned char* bytes, std::size_t size) {
-  const bool whole = size >= 2 && bytes[size - 2] == 0xFF && bytes[size - 1] == 0xD9;
-  return whole ? LoadWithSdl(bytes, size, IMG_LoadJPG_RW, false)
-               : Refused("JPEG does not end with its end-of-image marker");
+  std::string error = CheckJpegStructure(bytes, size);
+  return error.empty() ? LoadWithSdl(bytes, size, IMG_LoadJPG_RW, false)
+                       : Refused(std::move(error));
 }
 
 // SDL2_image gives every 32-bit TGA an alpha channel; it holds alpha only when the header says so.

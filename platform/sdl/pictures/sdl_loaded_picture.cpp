@@ -43,10 +43,8 @@ DecodedPicture LoadWithSdl(const unsigned char* bytes, std::size_t size, SdlLoad
     return picture;
   }
   // The same bound as the kit's own readers: every size and offset of such a picture fits an int.
-  if (static_cast<std::uint64_t>(loaded->w) > kMaxPictureSide ||
-      static_cast<std::uint64_t>(loaded->h) > kMaxPictureSide) {
-    picture.error = std::to_string(loaded->w) + " x " + std::to_string(loaded->h) +
-                    " is larger than the kit takes";
+  picture.error = CheckPictureSize(loaded->w, loaded->h);
+  if (!picture.error.empty()) {
     SDL_FreeSurface(loaded);
     return picture;
   }
