@@ -26,10 +26,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (tano_kit::SniffSoundFormat(data, size) == tano_kit::SoundFormat::kUnknown) return 0;
-  SDL_RWops* source = SDL_RWFromConstMem(data, static_cast<int>(size));
-  Mix_Chunk* chunk = source != nullptr ? Mix_LoadWAV_RW(source, 0) : nullptr;
-  if (source != nullptr) SDL_RWclose(source);
+  const tano_kit::SoundFormat format = tano_kit::SniffSoundFormat(data, size);
+  if (format == tano_kit::SoundFormat::kUnknown) return 0;
+  Mix_Chunk* chunk = tano_kit::DecodeSound(data, size, format);
   if (chunk == nullptr) return 0;
   std::uint32_t sum = 0;
   for (Uint32 i = 0; i < chunk->alen; ++i) sum += chunk->abuf[i];

@@ -37,20 +37,21 @@ bool IsMp3Frame(const unsigned char* bytes, std::size_t size, std::size_t at) {
   return true;
 }
 
-// An ID3v2 tag followed by an MP3 frame, or an MP3 frame at the start.
-bool IsMp3(const unsigned char* bytes, std::size_t size) {
-  if (StartsWith(bytes, size, 0, "ID3")) {
-    if (size < 10 || bytes[3] == 0xff || bytes[4] == 0xff) return false;
-    std::size_t tag = 0;
-    for (int i = 6; i < 10; ++i) {
-      if ((bytes[i] & 0x80) != 0) return false;  // sizes are "synchsafe": 7 bits a byte
-      tag = (tag << 7) | bytes[i];
-    }
-    tag += 10;
-    if ((bytes[5] & 0x10) != 0) tag += 10;  // footer
-    return IsMp3Frame(bytes, size, tag);
+constexpr std::size_t kNoFrame = static_cast<std::size_t>(-1);
+
+// Where the first MP3 frame starts: at the start, or right after an ID3v2 tag; kNoFrame when
+// there is none there.
+std::size_t FirstMp3Frame(const unsigned char* bytes, std::size_t size) {
+  if (!StartsWith(bytes, size, 0, "ID3")) return IsMp3Frame(bytes, size, 0) ? 0 : kNoFrame;
+  if (size < 10 || bytes[3] == 0xff || bytes[4] == 0xff) return kNoFrame;
+  std::size_t tag = 0;
+  for (int i = 6; i < 10; ++i) {
+    if ((bytes[i] & 0x80) != 0) return kNoFrame;  // sizes are "synchsafe": 7 bits a byte
+    tag = (tag << 7) | bytes[i];
   }
-  return IsMp3Frame(bytes, size, 0);
+  tag += 10;
+  if ((bytes[5] & 0x10) != 0) tag += 10;  // footer
+  return IsMp3Frame(bytes, size, tag) ? tag : kNoFrame;
 }
 
 }  // namespace
@@ -59,8 +60,12 @@ SoundFormat SniffSoundFormat(const unsigned char* bytes, std::size_t size) {
   if (bytes == nullptr) return SoundFormat::kUnknown;
   if (IsWave(bytes, size)) return SoundFormat::kWave;
   if (IsOggVorbis(bytes, size)) return SoundFormat::kOggVorbis;
-  if (IsMp3(bytes, size)) return SoundFormat::kMp3;
+  if (FirstMp3Frame(bytes, size) != kNoFrame) return SoundFormat::kMp3;
   return SoundFormat::kUnknown;
+}
+
+std::size_t MixerDataStart(const unsigned char* bytes, std::size_t size, SoundFormat format) {
+  return format == SoundFormat::kMp3 ? FirstMp3Frame(bytes, size) : 0;
 }
 
 const char* SoundFormatName(SoundFormat format) {

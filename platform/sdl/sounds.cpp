@@ -2,10 +2,10 @@
 
 #include <SDL.h>
 
+#include <climits>
 #include <cstring>
 
 #include "platform/sdl/file_bytes.h"
-#include "platform/sdl/sound_format.h"
 
 namespace tano_kit {
 
@@ -17,6 +17,19 @@ constexpr int kBufferFrames = 512;
 constexpr int kMaxBuffers = 64;
 
 }  // namespace
+
+Mix_Chunk* DecodeSound(const unsigned char* bytes, std::size_t size, SoundFormat format) {
+  const std::size_t start = MixerDataStart(bytes, size, format);
+  if (size - start > INT_MAX) {
+    Mix_SetError("%zu bytes are more than SDL reads", size - start);
+    return nullptr;
+  }
+  SDL_RWops* source = SDL_RWFromConstMem(bytes + start, static_cast<int>(size - start));
+  // The source is closed here, not by the mixer: some of its failure paths forget to.
+  Mix_Chunk* chunk = source != nullptr ? Mix_LoadWAV_RW(source, 0) : nullptr;
+  if (source != nullptr) SDL_RWclose(source);
+  return chunk;
+}
 
 bool CSounds::TryOpen() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -36,7 +49,8 @@ void CSounds::OpenAudio() {
   // A WAVE file whose data runs short is refused rather than played in part.
   SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
   int decoders = Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-  log_.Line("Audio: decoders%s%s", (decoders & MIX_INIT_OGG) != 0 ? " Ogg Vorbis" : " (no Ogg Vorbis)",
+  log_.Line("Audio: decoders%s%s",
+            (decoders & MIX_INIT_OGG) != 0 ? " Ogg Vorbis" : " (no Ogg Vorbis)",
             (decoders & MIX_INIT_MP3) != 0 ? " MP3" : " (no MP3)");
   bool opened = TryOpen();
   if (!opened) {
@@ -99,10 +113,7 @@ int CSounds::Load(const char* fileName, int buffers) {
     log_.Line("Sound %s: refused, not WAVE, Ogg Vorbis or MP3", name);
     return -1;
   }
-  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  // The source is closed here, not by the mixer: some of its failure paths forget to.
-  Mix_Chunk* chunk = source != nullptr ? Mix_LoadWAV_RW(source, 0) : nullptr;
-  if (source != nullptr) SDL_RWclose(source);
+  Mix_Chunk* chunk = DecodeSound(bytes.data(), bytes.size(), format);
   if (chunk == nullptr) {
     log_.Line("Sound %s: refused, %s does not decode: %s", name, SoundFormatName(format),
               Mix_GetError());
@@ -131,8 +142,8 @@ int CSounds::Load(const char* fileName, int buffers) {
   double seconds = frameBytes > 0 && frequency > 0
                        ? static_cast<double>(chunk->alen) / frameBytes / frequency
                        : 0.0;
-  log_.Line("Sound %s: %s, %.3f s, channels %d to %d", name, SoundFormatName(format), seconds, first,
-            needed - 1);
+  log_.Line("Sound %s: %s, %.3f s, channels %d to %d", name, SoundFormatName(format), seconds,
+            first, needed - 1);
   return static_cast<int>(sounds_.size()) - 1;
 }
 

@@ -8,8 +8,13 @@
 #include <vector>
 
 #include "platform/sdl/kit_log.h"
+#include "platform/sdl/sound_format.h"
 
 namespace tano_kit {
+
+// The bytes of a sound file, of a format they were sniffed as, decoded by the mixer into a
+// chunk in the audio's format; null when they do not decode (Mix_GetError says why).
+Mix_Chunk* DecodeSound(const unsigned char* bytes, std::size_t size, SoundFormat format);
 
 class CSounds {
  public:

@@ -21,7 +21,8 @@ constexpr int kRate = 44100;
 std::vector<std::int16_t> Tone(double seconds) {
   std::vector<std::int16_t> samples(static_cast<std::size_t>(seconds * kRate));
   for (std::size_t i = 0; i < samples.size(); ++i) {
-    samples[i] = static_cast<std::int16_t>(8000.0 * std::sin(2.0 * M_PI * 880.0 * static_cast<double>(i) / kRate));
+    samples[i] = static_cast<std::int16_t>(
+        8000.0 * std::sin(2.0 * M_PI * 880.0 * static_cast<double>(i) / kRate));
   }
   return samples;
 }
@@ -142,21 +143,23 @@ Bytes MakeMp3(double seconds) {
   lame_set_write_id3tag_automatic(lame, 0);
   if (lame_init_params(lame) < 0) throw std::runtime_error("lame");
   Bytes out(samples.size() * 5 / 4 + 7200 + 16384);
-  int written = lame_encode_buffer(lame, samples.data(), samples.data(), static_cast<int>(samples.size()),
-                                   out.data(), static_cast<int>(out.size()));
+  int written =
+      lame_encode_buffer(lame, samples.data(), samples.data(), static_cast<int>(samples.size()),
+                         out.data(), static_cast<int>(out.size()));
   if (written < 0) throw std::runtime_error("lame_encode_buffer");
-  int flushed = lame_encode_flush(lame, out.data() + written, static_cast<int>(out.size()) - written);
+  int flushed =
+      lame_encode_flush(lame, out.data() + written, static_cast<int>(out.size()) - written);
   if (flushed < 0) throw std::runtime_error("lame_encode_flush");
   lame_close(lame);
   out.resize(static_cast<std::size_t>(written + flushed));
   return out;
 }
 
-Bytes WithId3Tag(const Bytes& mp3) {
+Bytes WithId3Tag(const Bytes& mp3, std::uint32_t claimedSize) {
   Bytes frame;
   Text(frame, "TIT2");
-  const char title[] = "\x03kit test";  // encoding byte, then the text
-  Be32(frame, sizeof title - 1);
+  const char title[] = "\x00kit test";  // encoding byte (Latin-1), then the text
+  Be32(frame, claimedSize != 0 ? claimedSize : sizeof title - 1);
   Be16(frame, 0);
   Append(frame, title, sizeof title - 1);
   Bytes out;
@@ -165,7 +168,8 @@ Bytes WithId3Tag(const Bytes& mp3) {
   out.push_back(0);
   out.push_back(0);  // no flags
   std::uint32_t size = static_cast<std::uint32_t>(frame.size());
-  for (int shift = 21; shift >= 0; shift -= 7) out.push_back(static_cast<unsigned char>((size >> shift) & 0x7f));
+  for (int shift = 21; shift >= 0; shift -= 7)
+    out.push_back(static_cast<unsigned char>((size >> shift) & 0x7f));
   Append(out, frame.data(), frame.size());
   Append(out, mp3.data(), mp3.size());
   return out;
@@ -193,7 +197,8 @@ Bytes MakeFlac(double seconds) {
       FLAC__STREAM_ENCODER_INIT_STATUS_OK) {
     throw std::runtime_error("flac");
   }
-  FLAC__stream_encoder_process_interleaved(encoder, wide.data(), static_cast<uint32_t>(wide.size()));
+  FLAC__stream_encoder_process_interleaved(encoder, wide.data(),
+                                           static_cast<uint32_t>(wide.size()));
   FLAC__stream_encoder_finish(encoder);
   FLAC__stream_encoder_delete(encoder);
   return out;
@@ -210,7 +215,8 @@ Bytes MakeAiff(double seconds) {
   Be16(out, 1);
   Be32(out, static_cast<std::uint32_t>(samples.size()));
   Be16(out, 16);
-  const unsigned char rate[10] = {0x40, 0x0e, 0xac, 0x44, 0, 0, 0, 0, 0, 0};  // 44100 as 80-bit float
+  const unsigned char rate[10] = {0x40, 0x0e, 0xac, 0x44, 0,
+                                  0,    0,    0,    0,    0};  // 44100 as 80-bit float
   Append(out, rate, sizeof rate);
   Text(out, "SSND");
   Be32(out, 8 + data);

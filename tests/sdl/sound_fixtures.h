@@ -2,6 +2,7 @@
 // WAVE (by hand), Ogg Vorbis (libvorbisenc), MP3 (LAME), FLAC (libFLAC) and AIFF (by hand).
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 namespace kit_test {
@@ -11,7 +12,9 @@ using Bytes = std::vector<unsigned char>;
 Bytes MakeWave(double seconds);
 Bytes MakeOggVorbis(double seconds);
 Bytes MakeMp3(double seconds);
-Bytes WithId3Tag(const Bytes& mp3);  // an ID3v2.3 tag with a title in front
+// An ID3v2.3 tag with a title in front; its title frame claims `claimedSize` bytes, or its own
+// size when 0.
+Bytes WithId3Tag(const Bytes& mp3, std::uint32_t claimedSize = 0);
 Bytes MakeFlac(double seconds);
 Bytes MakeAiff(double seconds);
 

@@ -51,6 +51,12 @@ TEST_F(Sounds, Mp3LoadsByContentWithOrWithoutAnId3Tag) {
   EXPECT_NE(log.find("Sound id3.dat: MP3"), std::string::npos) << log;
 }
 
+// SDL2_mixer would copy the 5 MiB that the title claims out of its 1 KiB buffer.
+TEST_F(Sounds, Mp3WhoseId3TitleClaimsMoreThanTheFileLoads) {
+  EXPECT_GE(Load("long-title.dat", WithId3Tag(MakeMp3(0.2), 5 << 20)), 0)
+      << ReadText(work_ / "Log.txt");
+}
+
 TEST_F(Sounds, MixerDecodesOggVorbisAndMp3Here) {
   int decoders = Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
   EXPECT_EQ(decoders & MIX_INIT_OGG, MIX_INIT_OGG);
@@ -62,7 +68,8 @@ TEST_F(Sounds, MissingEmptyGarbageAndTruncatedFilesAreRefused) {
   EXPECT_NE(ReadText(work_ / "Log.txt").find("Sound missing.dat: refused"), std::string::npos);
   ExpectRefused("empty.dat", {});
   Bytes garbage(3000);
-  for (std::size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<unsigned char>(i * 7919 % 251);
+  for (std::size_t i = 0; i < garbage.size(); ++i)
+    garbage[i] = static_cast<unsigned char>(i * 7919 % 251);
   ExpectRefused("garbage.dat", garbage);
   ExpectRefused("text.dat", Bytes{'h', 'e', 'l', 'l', 'o'});
   Bytes wave = MakeWave(0.5);
