@@ -11,18 +11,48 @@ bool StartsWith(const unsigned char* bytes, std::size_t size, std::size_t at, co
   return size >= at + length && std::memcmp(bytes + at, text, length) == 0;
 }
 
+std::uint32_t ReadLe32(const unsigned char* p) {
+  return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t{p[3]} << 24);
+}
+
+// The sample rate in a WAVE's first format chunk, which holds the format tag, the channel
+// count and then the rate.
+std::optional<std::uint32_t> WaveSampleRate(const unsigned char* bytes, std::size_t size) {
+  std::size_t at = 12;  // past "RIFF", its size and "WAVE"
+  while (size - at >= 8) {
+    const std::size_t length = ReadLe32(bytes + at + 4);
+    if (StartsWith(bytes, size, at, "fmt ")) {
+      if (length < 8 || size - at - 8 < 8) return std::nullopt;
+      return ReadLe32(bytes + at + 12);
+    }
+    if (length > size - at - 8) return std::nullopt;
+    at += 8 + length + (length & 1);  // chunks are padded to an even length
+    if (at > size) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 // "RIFF", the RIFF size, "WAVE".
 bool IsWave(const unsigned char* bytes, std::size_t size) {
   return StartsWith(bytes, size, 0, "RIFF") && StartsWith(bytes, size, 8, "WAVE");
 }
 
-// The first Ogg page (capture pattern "OggS", beginning of stream) whose first packet is a
-// Vorbis identification header ("\x01vorbis").
-bool IsOggVorbis(const unsigned char* bytes, std::size_t size) {
-  if (!StartsWith(bytes, size, 0, "OggS") || size < 27) return false;
-  if ((bytes[5] & 0x02) == 0) return false;
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+// Where the Vorbis identification header ("\x01vorbis") starts, as the first packet of the first
+// Ogg page (capture pattern "OggS", beginning of stream); kNone when it is not there.
+std::size_t VorbisHeaderAt(const unsigned char* bytes, std::size_t size) {
+  if (!StartsWith(bytes, size, 0, "OggS") || size < 27) return kNone;
+  if ((bytes[5] & 0x02) == 0) return kNone;
   std::size_t packet = 27 + static_cast<std::size_t>(bytes[26]);
-  return StartsWith(bytes, size, packet, "\x01vorbis");
+  return StartsWith(bytes, size, packet, "\x01vorbis") ? packet : kNone;
+}
+
+// After the packet type and "vorbis": the version (4 bytes), the channel count (1), the rate.
+std::optional<std::uint32_t> VorbisSampleRate(const unsigned char* bytes, std::size_t size) {
+  const std::size_t header = VorbisHeaderAt(bytes, size);
+  if (header == kNone || size - header < 16) return std::nullopt;
+  return ReadLe32(bytes + header + 12);
 }
 
 // An MPEG-1, 2 or 2.5 Layer III frame header at `at`.
@@ -37,21 +67,19 @@ bool IsMp3Frame(const unsigned char* bytes, std::size_t size, std::size_t at) {
   return true;
 }
 
-constexpr std::size_t kNoFrame = static_cast<std::size_t>(-1);
-
-// Where the first MP3 frame starts: at the start, or right after an ID3v2 tag; kNoFrame when
+// Where the first MP3 frame starts: at the start, or right after an ID3v2 tag; kNone when
 // there is none there.
 std::size_t FirstMp3Frame(const unsigned char* bytes, std::size_t size) {
-  if (!StartsWith(bytes, size, 0, "ID3")) return IsMp3Frame(bytes, size, 0) ? 0 : kNoFrame;
-  if (size < 10 || bytes[3] == 0xff || bytes[4] == 0xff) return kNoFrame;
+  if (!StartsWith(bytes, size, 0, "ID3")) return IsMp3Frame(bytes, size, 0) ? 0 : kNone;
+  if (size < 10 || bytes[3] == 0xff || bytes[4] == 0xff) return kNone;
   std::size_t tag = 0;
   for (int i = 6; i < 10; ++i) {
-    if ((bytes[i] & 0x80) != 0) return kNoFrame;  // sizes are "synchsafe": 7 bits a byte
+    if ((bytes[i] & 0x80) != 0) return kNone;  // sizes are "synchsafe": 7 bits a byte
     tag = (tag << 7) | bytes[i];
   }
   tag += 10;
   if ((bytes[5] & 0x10) != 0) tag += 10;  // footer
-  return IsMp3Frame(bytes, size, tag) ? tag : kNoFrame;
+  return IsMp3Frame(bytes, size, tag) ? tag : kNone;
 }
 
 }  // namespace
@@ -59,9 +87,23 @@ std::size_t FirstMp3Frame(const unsigned char* bytes, std::size_t size) {
 SoundFormat SniffSoundFormat(const unsigned char* bytes, std::size_t size) {
   if (bytes == nullptr) return SoundFormat::kUnknown;
   if (IsWave(bytes, size)) return SoundFormat::kWave;
-  if (IsOggVorbis(bytes, size)) return SoundFormat::kOggVorbis;
-  if (FirstMp3Frame(bytes, size) != kNoFrame) return SoundFormat::kMp3;
+  if (VorbisHeaderAt(bytes, size) != kNone) return SoundFormat::kOggVorbis;
+  if (FirstMp3Frame(bytes, size) != kNone) return SoundFormat::kMp3;
   return SoundFormat::kUnknown;
+}
+
+std::optional<std::uint32_t> DeclaredSampleRate(const unsigned char* bytes, std::size_t size,
+                                                SoundFormat format) {
+  switch (format) {
+    case SoundFormat::kWave:
+      return WaveSampleRate(bytes, size);
+    case SoundFormat::kOggVorbis:
+      return VorbisSampleRate(bytes, size);
+    case SoundFormat::kMp3:
+    case SoundFormat::kUnknown:
+      break;
+  }
+  return std::nullopt;
 }
 
 std::size_t MixerDataStart(const unsigned char* bytes, std::size_t size, SoundFormat format) {

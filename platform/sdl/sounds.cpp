@@ -19,6 +19,11 @@ constexpr int kMaxBuffers = 64;
 }  // namespace
 
 Mix_Chunk* DecodeSound(const unsigned char* bytes, std::size_t size, SoundFormat format) {
+  const std::optional<std::uint32_t> rate = DeclaredSampleRate(bytes, size, format);
+  if (rate.has_value() && *rate < kMinSampleRate) {
+    Mix_SetError("%u Hz is below the %u Hz the kit takes", *rate, kMinSampleRate);
+    return nullptr;
+  }
   const std::size_t start = MixerDataStart(bytes, size, format);
   if (size - start > INT_MAX) {
     Mix_SetError("%zu bytes are more than SDL reads", size - start);

@@ -57,6 +57,21 @@ TEST_F(Sounds, Mp3WhoseId3TitleClaimsMoreThanTheFileLoads) {
       << ReadText(work_ / "Log.txt");
 }
 
+// The mixer would stretch a sound at 1 Hz 44100 times over, for seconds.
+TEST_F(Sounds, WaveBelow4000HzIsRefused) {
+  constexpr std::size_t kRateAt = 24;
+  for (const std::uint32_t rate : {1u, 3999u, 4000u}) {
+    Bytes wave = MakeWave(0.05);
+    for (int i = 0; i < 4; ++i) wave[kRateAt + i] = static_cast<unsigned char>(rate >> (8 * i));
+    const std::string name = "wave-" + std::to_string(rate) + ".dat";
+    if (rate < 4000) {
+      ExpectRefused(name.c_str(), wave);
+    } else {
+      EXPECT_GE(Load(name.c_str(), wave), 0) << ReadText(work_ / "Log.txt");
+    }
+  }
+}
+
 TEST_F(Sounds, MixerDecodesOggVorbisAndMp3Here) {
   int decoders = Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
   EXPECT_EQ(decoders & MIX_INIT_OGG, MIX_INIT_OGG);
