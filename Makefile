@@ -36,11 +36,13 @@ bench: deps
 	cmake --build build/bench -j $(JOBS) --target tano_bench tano_frame_run
 	build/bench/bench/tano_bench
 
-# The loaders under libFuzzer, FUZZ_SECONDS a target, in a clang build of their own.
+# The loaders under libFuzzer, FUZZ_SECONDS a target, in a clang build of their own; FUZZ_SEED
+# fixes the random choices.
 FUZZ_SECONDS ?= 60
+FUZZ_SEED ?=
 
 fuzz: deps
-	fuzz/run $(FUZZ_SECONDS)
+	FUZZ_SEED=$(FUZZ_SEED) fuzz/run $(FUZZ_SECONDS)
 
 # The Windows build in build/windows/dist, cross-compiled with mingw-w64, and its test under wine.
 windows:
