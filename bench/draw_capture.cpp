@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/sdl/kit_internal.h"
+
 namespace {
 
 bool capturing = false;
@@ -20,6 +22,8 @@ extern "C" int __wrap_SDL_RenderCopy(SDL_Renderer* renderer, SDL_Texture* textur
     SDL_QueryTexture(texture, nullptr, nullptr, &copy.sheet.x, &copy.sheet.y);
     copy.source = {0, 0, copy.sheet.x, copy.sheet.y};
     if (source != nullptr) copy.source = *source;
+    // The kit's pages hold several files: the copy is told by the file it comes from.
+    tano_kit::TestFileUnder(texture, copy.source, &copy.sheet, &copy.source);
     SDL_GetRendererOutputSize(renderer, &copy.target.w, &copy.target.h);
     if (target != nullptr) copy.target = *target;
     captured.push_back(copy);

@@ -7,8 +7,8 @@
 #include <vector>
 
 struct DrawCopy {
-  SDL_Point sheet;  // the size of the texture it came from, which tells the game's sheets apart
-  SDL_Rect source;
+  SDL_Point sheet;  // the size of the file it came from, which tells the game's sheets apart
+  SDL_Rect source;  // on that file
   SDL_Rect target;
 };
 

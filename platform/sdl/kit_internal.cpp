@@ -18,8 +18,15 @@ bool TestPictureSize(int picture, int* width, int* height) {
 }
 
 int TestTextureCount() { return Kit().pictures.TextureCount(); }
+
+bool TestFileUnder(SDL_Texture* texture, const SDL_Rect& source, SDL_Point* fileSize,
+                   SDL_Rect* onFile) {
+  return Kit().pictures.FileUnder(texture, source, fileSize, onFile);
+}
 int TestLastSoundChannel() { return Kit().sounds.LastChannel(); }
-bool TestChannelPlaying(int channel) { return Kit().sounds.AudioOpen() && Mix_Playing(channel) != 0; }
+bool TestChannelPlaying(int channel) {
+  return Kit().sounds.AudioOpen() && Mix_Playing(channel) != 0;
+}
 bool TestAudioOpen() { return Kit().sounds.AudioOpen(); }
 bool TestAudioSilent() { return Kit().sounds.Silent(); }
 std::string TestLockPath(const std::string& title) { return CInstanceLock::PathFor(title); }

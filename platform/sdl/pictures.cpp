@@ -51,22 +51,74 @@ int CPictures::Load(SDL_Renderer* renderer, const char* fileName) {
     }
   }
   ApplyTransparencyRule(surface, decoded.hasAlpha);
-  SDL_Texture* texture =
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h);
-  if (texture == nullptr || SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
-    log_.Line("Picture %s: refused, no texture of %d x %d: %s", name, surface->w, surface->h,
-              SDL_GetError());
-    if (texture != nullptr) SDL_DestroyTexture(texture);
+  Picture placed;
+  if (!Place(renderer, surface, name, &placed)) {
     SDL_FreeSurface(surface);
     return -1;
   }
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  textures_.push_back({texture, SDL_BLENDMODE_BLEND});
-  pictures_.push_back({static_cast<int>(textures_.size()) - 1, {0, 0, surface->w, surface->h}});
+  pictures_.push_back(placed);
+  files_.push_back(static_cast<int>(pictures_.size()) - 1);
   log_.Line("Picture %s: %s, %d x %d, %s", name, decoded.format.c_str(), surface->w, surface->h,
             decoded.hasAlpha ? "alpha" : "black transparent");
   SDL_FreeSurface(surface);
   return static_cast<int>(pictures_.size()) - 1;
+}
+
+bool CPictures::AddPage(SDL_Renderer* renderer, int width, int height, const char* name) {
+  SDL_RendererInfo info{};
+  int side = kPageSide;
+  if (SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0) {
+    side = std::min({side, info.max_texture_width, info.max_texture_height});
+  }
+  width = std::max(width, side);
+  height = std::max(height, side);
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STATIC, width, height);
+  if (texture == nullptr) {
+    log_.Line("Picture %s: refused, no texture of %d x %d: %s", name, width, height,
+              SDL_GetError());
+    return false;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  textures_.push_back({texture, SDL_BLENDMODE_BLEND, CShelfPacker(width, height)});
+  return true;
+}
+
+bool CPictures::Place(SDL_Renderer* renderer, SDL_Surface* surface, const char* name,
+                      Picture* placed) {
+  SDL_Point at{};
+  auto page = std::find_if(textures_.begin(), textures_.end(), [&](Texture& t) {
+    return t.shelves.Place(surface->w, surface->h, &at);
+  });
+  if (page == textures_.end()) {
+    if (!AddPage(renderer, surface->w, surface->h, name)) return false;
+    page = textures_.end() - 1;
+    page->shelves.Place(surface->w, surface->h, &at);
+  }
+  placed->texture = static_cast<int>(page - textures_.begin());
+  placed->rect = {at.x, at.y, surface->w, surface->h};
+  if (SDL_UpdateTexture(page->texture, &placed->rect, surface->pixels, surface->pitch) != 0) {
+    log_.Line("Picture %s: refused, cannot copy it to its texture: %s", name, SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+bool CPictures::FileUnder(SDL_Texture* texture, const SDL_Rect& source, SDL_Point* fileSize,
+                          SDL_Rect* onFile) const {
+  for (const int file : files_) {
+    const Picture& p = pictures_[file];
+    SDL_Rect common{};
+    if (textures_[p.texture].texture != texture ||
+        SDL_IntersectRect(&p.rect, &source, &common) == SDL_FALSE ||
+        SDL_RectEquals(&common, &source) == SDL_FALSE) {
+      continue;
+    }
+    *fileSize = {p.rect.w, p.rect.h};
+    *onFile = {source.x - p.rect.x, source.y - p.rect.y, source.w, source.h};
+    return true;
+  }
+  return false;
 }
 
 bool CPictures::Valid(int picture) const {
@@ -110,6 +162,7 @@ void CPictures::FreeAll() {
   for (Texture& t : textures_) SDL_DestroyTexture(t.texture);
   textures_.clear();
   pictures_.clear();
+  files_.clear();
 }
 
 }  // namespace tano_kit

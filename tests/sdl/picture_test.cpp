@@ -1,10 +1,12 @@
 // LoadImageFile, CutImageRegion and DrawImageAt, read back from the back buffer.
 #include <filesystem>
 #include <random>
+#include <vector>
 
 #include "kit_test_support.h"
 #include "platform/kit.h"
 #include "platform/sdl/kit_internal.h"
+#include "platform/sdl/pictures.h"
 
 namespace kit_test {
 namespace {
@@ -25,14 +27,16 @@ class Pictures : public KitTest {
   }
 
   // Draws `picture` at (x, y) over the background; true when exactly a width x height block
-  // of the sheet's pixels from (sheetX, sheetY) shows there and the background around it.
-  void ExpectDrawn(int picture, int x, int y, int sheetX, int sheetY, int width, int height) {
+  // of the sheet's pixels (or another pattern's) from (sheetX, sheetY) shows there and the
+  // background around it.
+  void ExpectDrawn(int picture, int x, int y, int sheetX, int sheetY, int width, int height,
+                   Rgb (*colour)(int, int) = Sheet) {
     FillBackBuffer(kBackground);
     ASSERT_EQ(DrawImageAt(x, y, picture, 1), 0);
     for (int dy = -1; dy <= height; ++dy) {
       for (int dx = -1; dx <= width; ++dx) {
         bool inside = dx >= 0 && dy >= 0 && dx < width && dy < height;
-        Rgb expected = inside ? Sheet(sheetX + dx, sheetY + dy) : kBackground;
+        Rgb expected = inside ? colour(sheetX + dx, sheetY + dy) : kBackground;
         ASSERT_EQ(PixelAt(x + dx, y + dy), expected) << "at +" << dx << ", +" << dy;
       }
     }
@@ -76,6 +80,40 @@ TEST_F(Pictures, BadFilesGiveMinusOneAndALogLineNamingThem) {
   }
   EXPECT_EQ(LoadImageFile(nullptr, 0), -1);
   EXPECT_EQ(tano_kit::TestTextureCount(), 1);
+}
+
+// Never black, and unlike the sheet.
+Rgb Stripes(int x, int y) { return {200 - x % 50, 30 + (x + y) % 7 * 30, 40 + y % 100}; }
+
+TEST_F(Pictures, PicturesOfSeveralFilesShareOnePage) {
+  WriteBmp(work_ / "second.dat", 6, 4, Stripes);
+  const int second = LoadImageFile("second.dat", 0);
+  ASSERT_GE(second, 0) << ReadText(work_ / "Log.txt");
+  EXPECT_EQ(tano_kit::TestTextureCount(), 1);
+  ExpectDrawn(sheet_, 30, 40, 0, 0, 10, 8);
+  ExpectDrawn(second, 30, 40, 0, 0, 6, 4, Stripes);
+  ExpectDrawn(CutImageRegion(1, 1, 4, 2, second), 100, 7, 1, 1, 4, 2, Stripes);
+}
+
+TEST_F(Pictures, APictureWiderThanAPageStartsAWiderOneAndAFullPageStartsAnother) {
+  const int side = tano_kit::CPictures::kPageSide;
+  WriteBmp(work_ / "wide.dat", side + 6, 3, Stripes);
+  const int wide = LoadImageFile("wide.dat", 0);
+  ASSERT_GE(wide, 0) << ReadText(work_ / "Log.txt");
+  EXPECT_EQ(tano_kit::TestTextureCount(), 2);
+  // More than half a page high: one fits below the sheet, one below the wide picture, and the
+  // third needs a page of its own.
+  WriteBmp(work_ / "tall.dat", side, side / 2 + 1, Stripes);
+  std::vector<int> pictures = {wide};
+  for (int i = 0; i < 3; ++i) pictures.push_back(LoadImageFile("tall.dat", 0));
+  ASSERT_GE(pictures.back(), 0) << ReadText(work_ / "Log.txt");
+  EXPECT_EQ(tano_kit::TestTextureCount(), 3);
+  ExpectDrawn(sheet_, 30, 40, 0, 0, 10, 8);
+  for (const int picture : pictures) {
+    ExpectDrawn(CutImageRegion(side - 20, 0, 30, 3, picture), 5, 5, side - 20, 0,
+                picture == wide ? 26 : 20, 3, Stripes);
+    ExpectDrawn(CutImageRegion(0, 0, 12, 3, picture), 5, 5, 0, 0, 12, 3, Stripes);
+  }
 }
 
 TEST_F(Pictures, CutOriginOutsideThePictureIsRefused) {
