@@ -7,7 +7,7 @@
 
 #include <vector>
 
-// A texture for each picture file, as the kit makes them; or the three stacked on one texture,
+// A texture for each picture file, the plain way; or the three stacked on one texture,
 // so that a frame draws from one texture only.
 enum class SheetTextures { kOneEach, kStacked };
 

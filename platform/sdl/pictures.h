@@ -1,6 +1,6 @@
 // Pictures: every loaded file is put on a shared page texture, and every handle (a whole file
 // or a cut) is a rectangle on a page, so cutting never copies pixels and drawing from several
-// files does not switch textures. A file larger than a page gets a texture of its own.
+// files does not switch textures. A file larger than a page starts a page of its own size.
 #pragma once
 
 #include <SDL.h>
