@@ -106,8 +106,15 @@ std::optional<std::uint32_t> DeclaredSampleRate(const unsigned char* bytes, std:
   return std::nullopt;
 }
 
-std::size_t MixerDataStart(const unsigned char* bytes, std::size_t size, SoundFormat format) {
-  return format == SoundFormat::kMp3 ? FirstMp3Frame(bytes, size) : 0;
+std::vector<unsigned char> Mp3ForMixer(const unsigned char* bytes, std::size_t size) {
+  constexpr std::size_t kZeroTail = 128;  // the longest tag footer SDL2_mixer looks for: ID3v1's
+  const std::size_t first = FirstMp3Frame(bytes, size);
+  std::vector<unsigned char> mp3;
+  if (first == kNone) return mp3;
+  mp3.reserve(size - first + kZeroTail);
+  mp3.assign(bytes + first, bytes + size);
+  mp3.resize(mp3.size() + kZeroTail, 0);
+  return mp3;
 }
 
 const char* SoundFormatName(SoundFormat format) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace tano_kit {
 
@@ -23,10 +24,12 @@ inline constexpr std::uint32_t kMinSampleRate = 4000;
 std::optional<std::uint32_t> DeclaredSampleRate(const unsigned char* bytes, std::size_t size,
                                                 SoundFormat format);
 
-// Where the bytes that the mixer decodes start, in bytes of the given format: an MP3 from its
-// first frame, past any ID3v2 tag (SDL2_mixer 2.6 reads past its buffer on a tag frame that
-// claims more than 1 KiB), the other formats from their start.
-std::size_t MixerDataStart(const unsigned char* bytes, std::size_t size, SoundFormat format);
+// An MP3 as the mixer gets it: from its first frame, past any ID3v2 tag, and with 128 zero bytes
+// after its end, so that SDL2_mixer 2.6's tag readers find no tag at either end. Its ID3v2
+// reader reads, and its APE reader writes, past their buffers on tags that claim too much; the
+// kit needs no tags.
+std::vector<unsigned char> Mp3ForMixer(const unsigned char* bytes, std::size_t size);
+
 const char* SoundFormatName(SoundFormat format);
 
 }  // namespace tano_kit

@@ -24,12 +24,17 @@ Mix_Chunk* DecodeSound(const unsigned char* bytes, std::size_t size, SoundFormat
     Mix_SetError("%u Hz is below the %u Hz the kit takes", *rate, kMinSampleRate);
     return nullptr;
   }
-  const std::size_t start = MixerDataStart(bytes, size, format);
-  if (size - start > INT_MAX) {
-    Mix_SetError("%zu bytes are more than SDL reads", size - start);
+  std::vector<unsigned char> mp3;
+  if (format == SoundFormat::kMp3) {
+    mp3 = Mp3ForMixer(bytes, size);
+    bytes = mp3.data();
+    size = mp3.size();
+  }
+  if (size > INT_MAX) {
+    Mix_SetError("%zu bytes are more than SDL reads", size);
     return nullptr;
   }
-  SDL_RWops* source = SDL_RWFromConstMem(bytes + start, static_cast<int>(size - start));
+  SDL_RWops* source = SDL_RWFromConstMem(bytes, static_cast<int>(size));
   // The source is closed here, not by the mixer: some of its failure paths forget to.
   Mix_Chunk* chunk = source != nullptr ? Mix_LoadWAV_RW(source, 0) : nullptr;
   if (source != nullptr) SDL_RWclose(source);

@@ -2,11 +2,13 @@
 #include <SDL_mixer.h>
 
 #include <atomic>
+#include <cstring>
 #include <string>
 
 #include "kit_test_support.h"
 #include "platform/kit.h"
 #include "platform/sdl/kit_internal.h"
+#include "platform/sdl/sounds.h"
 #include "sound_fixtures.h"
 
 namespace kit_test {
@@ -55,6 +57,21 @@ TEST_F(Sounds, Mp3LoadsByContentWithOrWithoutAnId3Tag) {
 TEST_F(Sounds, Mp3WhoseId3TitleClaimsMoreThanTheFileLoads) {
   EXPECT_GE(Load("long-title.dat", WithId3Tag(MakeMp3(0.2), 5 << 20)), 0)
       << ReadText(work_ / "Log.txt");
+}
+
+// The MP3 reaches the mixer with no tags around it, and decodes to the same samples.
+TEST_F(Sounds, Mp3DecodesTheSameWithoutItsTags) {
+  const Bytes mp3 = MakeMp3(0.3);
+  SDL_RWops* source = SDL_RWFromConstMem(mp3.data(), static_cast<int>(mp3.size()));
+  Mix_Chunk* plain = Mix_LoadWAV_RW(source, 1);
+  ASSERT_NE(plain, nullptr) << Mix_GetError();
+  const Bytes tagged = WithId3Tag(mp3);
+  Mix_Chunk* kit = tano_kit::DecodeSound(tagged.data(), tagged.size(), tano_kit::SoundFormat::kMp3);
+  ASSERT_NE(kit, nullptr) << Mix_GetError();
+  EXPECT_EQ(kit->alen, plain->alen);
+  EXPECT_EQ(std::memcmp(kit->abuf, plain->abuf, plain->alen), 0);
+  Mix_FreeChunk(plain);
+  Mix_FreeChunk(kit);
 }
 
 // The mixer would stretch a sound at 1 Hz 44100 times over, for seconds.
