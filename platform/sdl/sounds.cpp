@@ -31,7 +31,7 @@ Mix_Chunk* DecodeSound(const unsigned char* bytes, std::size_t size, SoundFormat
     size = mp3.size();
   }
   if (size > INT_MAX) {
-    Mix_SetError("%zu bytes are more than SDL reads", size);
+    Mix_SetError("the file is larger than the 2 GiB that SDL reads");
     return nullptr;
   }
   SDL_RWops* source = SDL_RWFromConstMem(bytes, static_cast<int>(size));
