@@ -15,21 +15,30 @@ std::uint32_t ReadLe32(const unsigned char* p) {
   return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t{p[3]} << 24);
 }
 
-// The sample rate in a WAVE's first format chunk, which holds the format tag, the channel
-// count and then the rate.
-std::optional<std::uint32_t> WaveSampleRate(const unsigned char* bytes, std::size_t size) {
+struct WaveChunk {
+  std::size_t data;    // where its data starts
+  std::size_t length;  // as it says, which may run past the bytes
+};
+
+// The first chunk of a WAVE with the given id; none when the chunks before it run past the bytes.
+std::optional<WaveChunk> FindWaveChunk(const unsigned char* bytes, std::size_t size,
+                                       const char* id) {
   std::size_t at = 12;  // past "RIFF", its size and "WAVE"
-  while (size - at >= 8) {
+  while (size >= at && size - at >= 8) {
     const std::size_t length = ReadLe32(bytes + at + 4);
-    if (StartsWith(bytes, size, at, "fmt ")) {
-      if (length < 8 || size - at - 8 < 8) return std::nullopt;
-      return ReadLe32(bytes + at + 12);
-    }
+    if (StartsWith(bytes, size, at, id)) return WaveChunk{at + 8, length};
     if (length > size - at - 8) return std::nullopt;
     at += 8 + length + (length & 1);  // chunks are padded to an even length
     if (at > size) return std::nullopt;
   }
   return std::nullopt;
+}
+
+// The format chunk holds the format tag, the channel count and then the rate.
+std::optional<std::uint32_t> WaveSampleRate(const unsigned char* bytes, std::size_t size) {
+  const std::optional<WaveChunk> format = FindWaveChunk(bytes, size, "fmt ");
+  if (!format || format->length < 8 || size - format->data < 8) return std::nullopt;
+  return ReadLe32(bytes + format->data + 4);
 }
 
 // "RIFF", the RIFF size, "WAVE".
@@ -104,6 +113,11 @@ std::optional<std::uint32_t> DeclaredSampleRate(const unsigned char* bytes, std:
       break;
   }
   return std::nullopt;
+}
+
+bool WaveDataCutOff(const unsigned char* bytes, std::size_t size) {
+  const std::optional<WaveChunk> data = FindWaveChunk(bytes, size, "data");
+  return data && data->length > size - data->data;
 }
 
 std::vector<unsigned char> Mp3ForMixer(const unsigned char* bytes, std::size_t size) {

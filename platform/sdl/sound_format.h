@@ -24,6 +24,10 @@ inline constexpr std::uint32_t kMinSampleRate = 4000;
 std::optional<std::uint32_t> DeclaredSampleRate(const unsigned char* bytes, std::size_t size,
                                                 SoundFormat format);
 
+// Whether a WAVE's data chunk claims more than the bytes hold. The kit refuses such a WAVE, as
+// SDL does with its strict truncation rule, but SDL first allocates what the chunk claims.
+bool WaveDataCutOff(const unsigned char* bytes, std::size_t size);
+
 // An MP3 as the mixer gets it: from its first frame, past any ID3v2 tag, and with 128 zero bytes
 // after its end, so that SDL2_mixer 2.6's tag readers find no tag at either end. Its ID3v2
 // reader reads, and its APE reader writes, past their buffers on tags that claim too much; the

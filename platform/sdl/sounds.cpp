@@ -24,6 +24,10 @@ Mix_Chunk* DecodeSound(const unsigned char* bytes, std::size_t size, SoundFormat
     Mix_SetError("%u Hz is below the %u Hz the kit takes", *rate, kMinSampleRate);
     return nullptr;
   }
+  if (format == SoundFormat::kWave && WaveDataCutOff(bytes, size)) {
+    Mix_SetError("the WAVE's data chunk runs past the end of the file");
+    return nullptr;
+  }
   std::vector<unsigned char> mp3;
   if (format == SoundFormat::kMp3) {
     mp3 = Mp3ForMixer(bytes, size);

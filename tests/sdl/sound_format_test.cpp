@@ -84,5 +84,14 @@ TEST(SoundFormat, SampleRateIsReadFromTheHeaders) {
   }
 }
 
+TEST(SoundFormat, WaveDataCutOffIsToldFromItsChunk) {
+  const Bytes wave = MakeWave(0.01);
+  const Bytes header(wave.begin(), wave.begin() + 44);  // up to the samples
+  EXPECT_FALSE(tano_kit::WaveDataCutOff(wave.data(), wave.size()));
+  EXPECT_TRUE(tano_kit::WaveDataCutOff(wave.data(), wave.size() - 1));
+  EXPECT_TRUE(tano_kit::WaveDataCutOff(header.data(), header.size()));
+  EXPECT_FALSE(tano_kit::WaveDataCutOff(wave.data(), 40));  // no data chunk to judge
+}
+
 }  // namespace
 }  // namespace kit_test

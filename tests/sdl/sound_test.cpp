@@ -2,7 +2,9 @@
 #include <SDL_mixer.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "kit_test_support.h"
@@ -197,6 +199,21 @@ TEST_F(Sounds, HandlesAreFreedWhenTheKitStops) {
   StopKit();
   Start();
   EXPECT_EQ(StartSound(sound, 1, 1), -1);
+}
+
+// The inputs that fuzzing found to hurt, replayed: each is refused, and quickly.
+TEST_F(Sounds, FuzzRegressionsAreRefusedQuickly) {
+  int replayed = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(TANO_SOUND_REGRESSIONS_DIR)) {
+    SCOPED_TRACE(entry.path().filename().string());
+    const std::string text = ReadText(entry.path());
+    const auto started = std::chrono::steady_clock::now();
+    const int sound = Load("regression.dat", Bytes(text.begin(), text.end()));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    EXPECT_EQ(sound, -1) << ReadText(work_ / "Log.txt");
+    ++replayed;
+  }
+  EXPECT_GT(replayed, 0) << "nothing in " << TANO_SOUND_REGRESSIONS_DIR;
 }
 
 using SilentStart = KitTest;
