@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/sdl/pictures/byte_order.h"
+
 namespace tano_kit {
 
 namespace {
@@ -9,10 +11,6 @@ namespace {
 bool StartsWith(const unsigned char* bytes, std::size_t size, std::size_t at, const char* text) {
   std::size_t length = std::strlen(text);
   return size >= at + length && std::memcmp(bytes + at, text, length) == 0;
-}
-
-std::uint32_t ReadLe32(const unsigned char* p) {
-  return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t{p[3]} << 24);
 }
 
 struct WaveChunk {
