@@ -12,6 +12,9 @@ bool WriteBmp32(const PictureFixture& fixture, const std::string& path);
 bool WritePngRgb(const PictureFixture& fixture, const std::string& path);
 bool WritePngRgba(const PictureFixture& fixture, const std::string& path);
 bool WriteJpeg(const PictureFixture& fixture, const std::string& path);
+// Where the baseline frame header (its FF C0 marker) of a JPEG that WriteJpeg made starts; the
+// size when there is none.
+std::size_t JpegFrameAt(const Bytes& jpeg);
 
 // BMP by hand, for run-length data, which SDL does not write.
 bool WriteBmpRle8(const PictureFixture& fixture, const std::string& path);

@@ -2,21 +2,14 @@
 // gives a size within the kit's limit and the bytes end with the end-of-image marker.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
-#include <iterator>
 
 #include "decoded_picture.h"
+#include "fixture_writers.h"
 
 namespace {
 
 constexpr std::size_t kFirstSegmentLengthAt = 4;  // of the JFIF segment after SOI
-
-// Where the baseline frame header's marker starts.
-std::size_t FrameAt(const Bytes& jpeg) {
-  const unsigned char marker[] = {0xFF, 0xC0};
-  return std::search(jpeg.begin(), jpeg.end(), std::begin(marker), std::end(marker)) - jpeg.begin();
-}
 
 struct Case {
   const char* what;
@@ -45,7 +38,7 @@ const Case kCases[] = {
 
 TEST(JpegMarkers, ThatDoNotHoldUpAreRefused) {
   const Bytes whole = ReadFixture("jpeg.dat");
-  const std::size_t frameAt = FrameAt(whole);
+  const std::size_t frameAt = JpegFrameAt(whole);
   ASSERT_LT(frameAt + 9, whole.size());
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
@@ -59,7 +52,7 @@ TEST(JpegMarkers, ThatDoNotHoldUpAreRefused) {
 // extended sequential one (C1) holds the same data as the baseline one.
 TEST(JpegMarkers, FillBytesAndAnotherKindOfFrameAreRead) {
   const Bytes whole = ReadFixture("jpeg.dat");
-  const std::size_t frameAt = FrameAt(whole);
+  const std::size_t frameAt = JpegFrameAt(whole);
   Bytes filled = whole;
   filled.insert(filled.begin() + frameAt, {0xFF, 0xFF});
   Bytes extended = whole;

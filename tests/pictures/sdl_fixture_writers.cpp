@@ -1,6 +1,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "fixture_writers.h"
 
 namespace {
@@ -57,4 +60,9 @@ bool WritePngRgba(const PictureFixture& fixture, const std::string& path) {
 bool WriteJpeg(const PictureFixture& fixture, const std::string& path) {
   return SaveSurface(fixture, SDL_PIXELFORMAT_RGB24,
                      [&](SDL_Surface* s) { return IMG_SaveJPG(s, path.c_str(), kJpegQuality); });
+}
+
+std::size_t JpegFrameAt(const Bytes& jpeg) {
+  const unsigned char marker[] = {0xFF, 0xC0};
+  return std::search(jpeg.begin(), jpeg.end(), std::begin(marker), std::end(marker)) - jpeg.begin();
 }

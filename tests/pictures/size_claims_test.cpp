@@ -2,7 +2,6 @@
 // the surface they claim: run-length and cut-off data can claim any size at all.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,10 +33,8 @@ Bytes Png(std::uint32_t width, std::uint32_t height) {
 
 Bytes Jpeg(std::uint32_t width, std::uint32_t height) {
   Bytes jpeg = ReadFixture("jpeg.dat");
-  const unsigned char frame[] = {0xFF, 0xC0};
-  const auto at = std::search(jpeg.begin(), jpeg.end(), std::begin(frame), std::end(frame));
-  EXPECT_NE(at, jpeg.end()) << "no baseline frame header";
-  const std::size_t frameAt = at - jpeg.begin();
+  const std::size_t frameAt = JpegFrameAt(jpeg);
+  EXPECT_LT(frameAt, jpeg.size()) << "no baseline frame header";
   PutBe16(jpeg, frameAt + 5, height);
   PutBe16(jpeg, frameAt + 7, width);
   return jpeg;
