@@ -3,9 +3,20 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace tano_kit {
+
+namespace {
+
+// The drivers that put nothing on a screen are used only when asked for by name.
+bool ShowsWindows(const char* driver) {
+  if (SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr) return true;
+  return std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
+}  // namespace
 
 CKit& Kit() {
   static CKit kit;
@@ -48,17 +59,21 @@ int CKit::Start() {
 #endif
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     log.Line("Video: cannot start: %s", SDL_GetError());
-    SDL_Quit();
-    log.Close();
-    lock.Release();
-    return -1;
+    return AbandonStart();
   }
-  log.Line("Video: driver %s", SDL_GetCurrentVideoDriver());
+  const char* driver = SDL_GetCurrentVideoDriver();
+  log.Line("Video: driver %s", driver);
+  if (!ShowsWindows(driver)) {
+    // Without a display SDL falls back to a driver that draws nowhere: the game would run,
+    // holding its lock, with no window for the player to see or close.
+    log.Line(
+        "Video: cannot start: no display to open a window on (set SDL_VIDEODRIVER=%s to "
+        "run without one)",
+        driver);
+    return AbandonStart();
+  }
   if (!window.Open()) {
-    SDL_Quit();
-    log.Close();
-    lock.Release();
-    return -1;
+    return AbandonStart();
   }
   if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) {
     log.Line("Pad: no joystick support: %s", SDL_GetError());
@@ -68,6 +83,13 @@ int CKit::Start() {
   started_ = true;
   log.Line("StartKit: ready");
   return 0;
+}
+
+int CKit::AbandonStart() {
+  SDL_Quit();
+  log.Close();
+  lock.Release();
+  return -1;
 }
 
 int CKit::Stop() {

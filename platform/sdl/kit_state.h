@@ -38,6 +38,9 @@ class CKit {
   CChance chance;
 
  private:
+  // Undoes a start that got as far as SDL_Init; returns -1.
+  int AbandonStart();
+
   bool started_ = false;
 };
 

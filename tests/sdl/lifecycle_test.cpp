@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <string>
 
 #include "kit_test_support.h"
 #include "platform/kit.h"
@@ -103,9 +104,10 @@ TEST(WindowIcon, IsTheCompiledInPictureInItsOwnColours) {
   for (int y = 0; y < kIconHeight; ++y) {
     for (int x = 0; x < kIconWidth; ++x) {
       const unsigned char* rgba = kIconPixels + 4 * (y * kIconWidth + x);
-      Uint32 pixel = reinterpret_cast<const Uint32*>(static_cast<const unsigned char*>(icon->pixels) +
-                                                     y * icon->pitch)[x];
-      Uint32 expected = (Uint32(rgba[3]) << 24) | (Uint32(rgba[0]) << 16) | (Uint32(rgba[1]) << 8) | rgba[2];
+      Uint32 pixel = reinterpret_cast<const Uint32*>(
+          static_cast<const unsigned char*>(icon->pixels) + y * icon->pitch)[x];
+      Uint32 expected =
+          (Uint32(rgba[3]) << 24) | (Uint32(rgba[0]) << 16) | (Uint32(rgba[1]) << 8) | rgba[2];
       ASSERT_EQ(pixel, expected) << x << ", " << y;
     }
   }
@@ -182,13 +184,34 @@ TEST_F(Lifecycle, SecondProcessIsRefusedWhileTheFirstHoldsTheKit) {
 }
 
 TEST_F(Lifecycle, NoVideoMeansNoStartAndNothingHalfStarted) {
-  setenv("SDL_VIDEODRIVER", "no-such-video-driver", 1);
-  EXPECT_EQ(StartKit(), -1);
-  EXPECT_EQ(tano_kit::TestWindow(), nullptr);
-  EXPECT_NE(ReadText(work_ / "Log.txt").find("Video: cannot start"), std::string::npos);
-  EXPECT_EQ(SDL_WasInit(0), 0u);
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  EXPECT_EQ(RunLockProbe(folder_, "TANO TANO kit test"), 0);  // the lock was released
+  struct Case {
+    const char* why;
+    const char* driver;  // SDL_VIDEODRIVER, unset when null
+    const char* logged;
+  };
+  // Without a display and without a driver named, SDL would fall back to one that draws nowhere.
+  const Case cases[] = {
+      {"an unknown driver", "no-such-video-driver", "Video: cannot start: "},
+      {"no display", nullptr, "Video: cannot start: no display to open a window on"},
+  };
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    if (c.driver != nullptr) {
+      setenv("SDL_VIDEODRIVER", c.driver, 1);
+    } else {
+      unsetenv("SDL_VIDEODRIVER");
+    }
+    EXPECT_EQ(StartKit(), -1);
+    EXPECT_EQ(tano_kit::TestWindow(), nullptr);
+    const std::string log = ReadText(work_ / "Log.txt");
+    EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+    EXPECT_EQ(SDL_WasInit(0), 0u);
+    // The lock was released: a probe on the dummy driver takes it.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    EXPECT_EQ(RunLockProbe(folder_, "TANO TANO kit test"), 0);
+  }
   Start();
 }
 
