@@ -53,6 +53,10 @@ ChildReport InChild(const std::function<std::string()>& body) {
     ::_exit(code);
   }
   ::close(ends[1]);
+  if (child < 0) {
+    ::close(ends[0]);
+    return {false, "cannot fork"};
+  }
   std::string text = ReadAll(ends[0]);
   ::close(ends[0]);
   int status = 0;

@@ -54,6 +54,11 @@ KillResult StartSavingAndKillAfter(std::chrono::microseconds delay) {
     SaveForever(ends[1]);
   }
   ::close(ends[1]);
+  if (child < 0) {
+    // kill(-1) would reach every process we may signal.
+    ::close(ends[0]);
+    return {false, 0};
+  }
   char ready = 0;
   const bool firstSaveDone = ::read(ends[0], &ready, 1) == 1;
   ::close(ends[0]);
@@ -78,7 +83,7 @@ TEST(SaveKilledTest, LeavesTheOldOrTheNewRecordAndTheNextSaveWorks) {
   for (int kill = 0; kill < kKills; ++kill) {
     const std::chrono::microseconds delay(std::lround(std::exp(logDelay(random))));
     const KillResult result = StartSavingAndKillAfter(delay);
-    ASSERT_TRUE(result.firstSaveDone) << "kill " << kill << ": the child's first save failed";
+    ASSERT_TRUE(result.firstSaveDone) << "kill " << kill << ": no child, or its first save failed";
     ASSERT_TRUE(WIFSIGNALED(result.status) && WTERMSIG(result.status) == SIGKILL)
         << "kill " << kill << ": the saving child ended by itself";
 
