@@ -16,7 +16,8 @@ class CFrame {
   // Every change of scene goes through here; entering play sets up a stage at once.
   void ChangeScene(std::int32_t next);
 
-  // Throw an int code on failure: -1 for a file that failed to load or to be written.
+  // Throw an int code on failure. Load: -1 for a picture or sound file that failed to load, -7
+  // for a high-score file that cannot be opened. Save: -1 for a high-score file not written.
   virtual void Load() = 0;
   virtual void Save() = 0;
   virtual void Setup() = 0;

@@ -32,6 +32,6 @@ class CGame final : public CFrame {
 
  private:
   void Crash();
-  void DrawField();
+  void UpdateField();  // draws the field and moves the figure
   void ResultFrame(int banner);
 };

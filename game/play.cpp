@@ -31,7 +31,9 @@ void CGame::Crash() {
   walls.Crash();
 }
 
-void CGame::DrawField() {
+// Draws the display column, the walls and the items; the figure's Update then turns and moves
+// it while it plays, the frame's only movement, and draws it.
+void CGame::UpdateField() {
   DrawHud(scores);
   walls.Draw();
   DrawItems(items);
@@ -49,7 +51,7 @@ void CGame::PlayFrame() {
     Crash();
   }
 
-  DrawField();
+  UpdateField();
   CheckWallHit();
   CheckItemPickup();
 

@@ -8,7 +8,7 @@ void CGame::FailFrame() { ResultFrame(kBannerGameOver); }
 
 // The stopped field under a banner; the start key begins the next stage within this frame.
 void CGame::ResultFrame(int banner) {
-  DrawField();
+  UpdateField();
   DrawImageAt(118, 300, LabelImages[banner], 1);
   DrawImageAt(118, 350, LabelImages[kBannerPushStart], 1);
   if (ReadPadState(kPadWithKeyboard) & kPadStart) ChangeScene(kScenePlay);
