@@ -19,8 +19,8 @@ bool ShowsWindows(const char* driver) {
 }  // namespace
 
 CKit& Kit() {
-  static CKit kit;
-  return kit;
+  static CKit* const kit = new CKit;
+  return *kit;
 }
 
 int CKit::Start() {

@@ -20,7 +20,9 @@ class CKit {
   CKit() = default;
   CKit(const CKit&) = delete;
   CKit& operator=(const CKit&) = delete;
-  ~CKit() { Stop(); }
+  // Never destroyed: a teardown of SDL inside exit(), which Xlib calls when the display goes
+  // away, spins on the dead connection. StopKit stops the kit; the lock goes with the process.
+  ~CKit() = delete;
 
   // 0, or -1 with nothing left started (the lock held elsewhere, no video, no window).
   int Start();

@@ -1,6 +1,9 @@
 // StartKit / StopKit, the log, the single-instance lock, the window settings.
 #include <SDL.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -181,6 +184,40 @@ TEST_F(Lifecycle, SecondProcessIsRefusedWhileTheFirstHoldsTheKit) {
   EXPECT_EQ(RunLockProbe(folder_ / "other", "TANO TANO"), 0);
   // And the first can start again after the second has gone.
   Start();
+}
+
+// Set by the last exit handler registered, so the first to run: SDL freeing memory after it
+// means the kit is torn down inside exit(), where a display that went away makes SDL spin.
+std::atomic<bool> exiting{false};
+SDL_free_func sdlFree = nullptr;
+constexpr int kTornDownAtExit = 3;
+
+void FreeUnlessExiting(void* memory) {
+  if (exiting) _exit(kTornDownAtExit);
+  sdlFree(memory);
+}
+
+// As the game ends after LOAD FILE ERROR, or as Xlib ends it when the display goes away.
+void StartAndExitWithoutStopKit() {
+  SDL_malloc_func sdlMalloc = nullptr;
+  SDL_calloc_func sdlCalloc = nullptr;
+  SDL_realloc_func sdlRealloc = nullptr;
+  SDL_GetMemoryFunctions(&sdlMalloc, &sdlCalloc, &sdlRealloc, &sdlFree);
+  SDL_SetMemoryFunctions(sdlMalloc, sdlCalloc, sdlRealloc, FreeUnlessExiting);
+  if (StartKit() != 0) _exit(2);
+  LoadImageFile("missing.dat", 0);
+  std::atexit([] { exiting = true; });
+  std::exit(1);
+}
+
+TEST_F(Lifecycle, ExitWithoutStopKitTearsNothingDownAndFreesTheLock) {
+  SetWindowTitle("TANO TANO");
+  EXPECT_EXIT(StartAndExitWithoutStopKit(), testing::ExitedWithCode(1), "");
+  const std::string log = ReadText(work_ / "Log.txt");
+  EXPECT_NE(log.find("missing.dat"), std::string::npos) << log;
+  EXPECT_EQ(log.find("StopKit"), std::string::npos) << log;
+  std::filesystem::create_directories(folder_ / "other");
+  EXPECT_EQ(RunLockProbe(folder_ / "other", "TANO TANO"), 0);
 }
 
 TEST_F(Lifecycle, NoVideoMeansNoStartAndNothingHalfStarted) {
