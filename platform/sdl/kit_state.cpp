@@ -52,11 +52,7 @@ int CKit::Start() {
   // Pads are read in the background too: the pump stands still while the window is inactive,
   // and a window that never got the focus (no window manager) is active.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-#ifdef _WIN32
-  // The window class takes its icons from the program's resource 101; SDL reads this at SDL_Init.
-  SDL_SetHint(SDL_HINT_WINDOWS_INTRESOURCE_ICON, "101");
-  SDL_SetHint(SDL_HINT_WINDOWS_INTRESOURCE_ICON_SMALL, "101");
-#endif
+  window.NameClass();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     log.Line("Video: cannot start: %s", SDL_GetError());
     return AbandonStart();
@@ -87,6 +83,7 @@ int CKit::Start() {
 
 int CKit::AbandonStart() {
   SDL_Quit();
+  window.ReleaseClass();
   log.Close();
   lock.Release();
   return -1;
@@ -101,6 +98,7 @@ int CKit::Stop() {
   input.Close();
   window.Close();
   SDL_Quit();
+  window.ReleaseClass();
   log.Close();
   lock.Release();
   return 0;

@@ -29,6 +29,13 @@ class CWindow {
 
   ScreenSettings settings;
 
+  // Names the window class after settings.title (X11's WM_CLASS, the Windows window class with
+  // the icon resource's icons); before SDL_Init, which fixes the class. An empty title keeps
+  // SDL's own class.
+  void NameClass();
+  // Undoes NameClass; after SDL_Quit.
+  void ReleaseClass();
+
   // Creates the window (title, client area, windowed, icon) and a renderer with vsync:
   // accelerated where possible, else software. False, with nothing left open, on failure.
   bool Open();

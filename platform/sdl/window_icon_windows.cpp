@@ -1,5 +1,5 @@
 // The window icon on Windows: the program's own icon resource. The window class already shows
-// it (the hint set before SDL_Init); this surface is for SDL_SetWindowIcon, so that setting the
+// it (window_class_windows.cpp); this surface is for SDL_SetWindowIcon, so that setting the
 // icon again gives the same picture rather than SDL's default.
 #include <windows.h>
 
