@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <string>
 
 #include "durable_file.h"
 #include "game.h"
@@ -10,6 +11,9 @@
 namespace {
 
 constexpr int kSaveFailed = -1;
+// The kit's log. It is open for appending while the kit runs, so a line added here lands
+// whole between the kit's own.
+constexpr const char* kKitLogFile = "Log.txt";
 using RecordBytes = std::array<unsigned char, 16>;
 
 void PutInt(RecordBytes& bytes, int offset, std::int32_t value) {
@@ -21,6 +25,13 @@ std::int32_t GetInt(const RecordBytes& bytes, int offset) {
   std::uint32_t bits = 0;
   for (int i = 0; i < 4; ++i) bits |= static_cast<std::uint32_t>(bytes[offset + i]) << (8 * i);
   return static_cast<std::int32_t>(bits);
+}
+
+void AddToKitLog(const std::string& line) {
+  if (std::FILE* log = std::fopen(kKitLogFile, "a")) {
+    std::fprintf(log, "%s\n", line.c_str());
+    std::fclose(log);
+  }
 }
 
 RecordBytes ToBytes(const CScore& record) {
@@ -50,5 +61,9 @@ void CGame::Save() {
   CScore record;
   record.high = scores.high;
   const RecordBytes bytes = ToBytes(record);
-  if (!ReplaceFileDurably(kHighScoreFile, bytes.data(), bytes.size())) throw kSaveFailed;
+  const ReplaceResult result = ReplaceFileDurably(kHighScoreFile, bytes.data(), bytes.size());
+  if (!result.saved) throw kSaveFailed;
+  if (!result.warning.empty()) {
+    AddToKitLog(std::string("Save: ") + kHighScoreFile + " is saved, but " + result.warning);
+  }
 }

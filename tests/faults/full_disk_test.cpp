@@ -1,5 +1,6 @@
-// A save onto a full disk is refused and the old record stays. The disk is a small tmpfs,
-// mounted over the working folder in a mount namespace of the child's own and filled up.
+// A save onto a full or a read-only disk is refused and the old record stays. The disk is a
+// small tmpfs, mounted over the working folder in a mount namespace of the child's own and
+// filled up or made read-only.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
@@ -73,6 +74,13 @@ void FillInodes() {
   }
 }
 
+// The record may not be written: it is neither replaced nor rewritten in place.
+void MakeReadOnly() {
+  Require(::mount(nullptr, std::filesystem::current_path().c_str(), nullptr, MS_REMOUNT | MS_RDONLY,
+                  nullptr) == 0,
+          "remount the tmpfs read-only");
+}
+
 struct FullDiskCase {
   const char* name;
   const char* options;
@@ -99,7 +107,8 @@ TEST_P(FullDiskTest, RefusesTheSaveAndKeepsTheOldRecord) {
 INSTANTIATE_TEST_SUITE_P(Disks, FullDiskTest,
                          ::testing::Values(FullDiskCase{"NoBlockLeft", "size=64k", FillBlocks},
                                            FullDiskCase{"NoInodeLeft", "size=1m,nr_inodes=16",
-                                                        FillInodes}),
+                                                        FillInodes},
+                                           FullDiskCase{"ReadOnly", "size=64k", MakeReadOnly}),
                          CaseName());
 
 }  // namespace

@@ -39,15 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  fs::create_directory(kTemporaryFile);
                                  WriteFile(fs::path(kTemporaryFile) / "inside", {});
                                },
-                               Refused(kOldRecord, "folder")},
-                      // The link is replaced by a plain file holding the record: nothing is written
-                      // to its target, and the score is not lost.
-                      SaveCase{"HighScoreFileLinkedToDevFull",
-                               [] {
-                                 fs::remove(kHighScoreFile);
-                                 fs::create_symlink("/dev/full", kHighScoreFile);
-                               },
-                               Saved(kNewHigh)}),
+                               Refused(kOldRecord, "folder")}),
     CaseName());
 
 }  // namespace

@@ -1,4 +1,5 @@
-// A save killed with SIGKILL at any moment leaves the old record or the new one, never less.
+// A save killed with SIGKILL at any moment leaves the old record or the new one, never less:
+// through the temporary file, and rewritten in place in a folder the saver may not write.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -9,9 +10,11 @@
 #include <filesystem>
 #include <random>
 
+#include "child_process.h"
 #include "game.h"
 #include "high_score.h"
 #include "record_file.h"
+#include "save_case.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -19,8 +22,17 @@ namespace {
 constexpr int kKills = 500;
 constexpr std::int32_t kHighs[2] = {1111, 2222};
 
+constexpr int kCannotDropRoot = 3;
+
 // Saves the two high scores in turn until killed; tells the parent once the first is saved.
-[[noreturn]] void SaveForever(int ready) {
+[[noreturn]] void SaveForever(int ready, bool dropRoot) {
+  if (dropRoot) {
+    try {
+      DropRoot();
+    } catch (const CannotSetUp&) {
+      ::_exit(kCannotDropRoot);
+    }
+  }
   CGame game;
   for (unsigned i = 0;; ++i) {
     game.scores.high = kHighs[i % 2];
@@ -45,13 +57,13 @@ struct KillResult {
   int status;
 };
 
-KillResult StartSavingAndKillAfter(std::chrono::microseconds delay) {
+KillResult StartSavingAndKillAfter(std::chrono::microseconds delay, bool dropRoot) {
   int ends[2];
   if (::pipe(ends) != 0) return {false, 0};
   const pid_t child = ::fork();
   if (child == 0) {
     ::close(ends[0]);
-    SaveForever(ends[1]);
+    SaveForever(ends[1], dropRoot);
   }
   ::close(ends[1]);
   if (child < 0) {
@@ -69,9 +81,23 @@ KillResult StartSavingAndKillAfter(std::chrono::microseconds delay) {
   return {firstSaveDone, status};
 }
 
-TEST(SaveKilledTest, LeavesTheOldOrTheNewRecordAndTheNextSaveWorks) {
+struct KillCase {
+  const char* name;
+  bool inPlace;  // the folder refuses the temporary file: as the nobody user when root
+};
+
+void PrintTo(const KillCase& c, std::ostream* os) { *os << c.name; }
+
+class SaveKilledTest : public ::testing::TestWithParam<KillCase> {};
+
+TEST_P(SaveKilledTest, LeavesTheOldOrTheNewRecordAndTheNextSaveWorks) {
+  const bool inPlace = GetParam().inPlace;
   ScratchFolder folder;
   WriteFile(kHighScoreFile, Record(kHighs[0]));
+  if (inPlace) {
+    std::filesystem::permissions(kHighScoreFile, static_cast<std::filesystem::perms>(0666));
+    std::filesystem::permissions(folder.path(), static_cast<std::filesystem::perms>(0555));
+  }
   const unsigned seed = std::random_device{}();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
@@ -82,7 +108,7 @@ TEST(SaveKilledTest, LeavesTheOldOrTheNewRecordAndTheNextSaveWorks) {
   int killedMidSave = 0;
   for (int kill = 0; kill < kKills; ++kill) {
     const std::chrono::microseconds delay(std::lround(std::exp(logDelay(random))));
-    const KillResult result = StartSavingAndKillAfter(delay);
+    const KillResult result = StartSavingAndKillAfter(delay, inPlace);
     ASSERT_TRUE(result.firstSaveDone) << "kill " << kill << ": no child, or its first save failed";
     ASSERT_TRUE(WIFSIGNALED(result.status) && WTERMSIG(result.status) == SIGKILL)
         << "kill " << kill << ": the saving child ended by itself";
@@ -101,7 +127,11 @@ TEST(SaveKilledTest, LeavesTheOldOrTheNewRecordAndTheNextSaveWorks) {
   // Kills that always caught the loop at the same save, or never inside one, prove nothing.
   EXPECT_GT(seen[0], 0);
   EXPECT_GT(seen[1], 0);
-  EXPECT_GT(killedMidSave, 0);
+  if (inPlace) {
+    EXPECT_EQ(killedMidSave, 0) << "the folder took a temporary file";
+  } else {
+    EXPECT_GT(killedMidSave, 0);
+  }
 
   CGame game;
   game.scores.high = 3333;
@@ -109,5 +139,10 @@ TEST(SaveKilledTest, LeavesTheOldOrTheNewRecordAndTheNextSaveWorks) {
   EXPECT_EQ(DescribeFile(kHighScoreFile), Hex(Record(3333)));
   EXPECT_EQ(DescribeFile(kTemporaryFile), "missing");
 }
+
+INSTANTIATE_TEST_SUITE_P(Saves, SaveKilledTest,
+                         ::testing::Values(KillCase{"BesideTheRecord", false},
+                                           KillCase{"InPlace", true}),
+                         CaseName());
 
 }  // namespace
