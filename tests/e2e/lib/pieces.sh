@@ -42,6 +42,9 @@ cut_pieces() {
   convert -size 21x23 xc:black "$pieces/blank.flat.png"
   learn_looks "$pieces"/tile?.flat.png "$pieces"/digit?.flat.png \
     "$pieces/black.flat.png" "$pieces/blank.flat.png"
+  # The figure's pixels left out as pure black, through which what lies under it shows.
+  figure_see_through=$(convert "$pieces/tile3.flat.png" -fill white +opaque black \
+    -format '%[fx:round(w * h * (1 - mean))]' info:)
 }
 
 learn_looks() {

@@ -40,14 +40,23 @@ read_number() {
   echo $((10#$digits))
 }
 
-# The row of the figure in its column (x 80), from y 80 down to the ring: where its picture
-# fits best. Other pictures under it make the fit less than perfect, not wrong.
+# Where the figure is within the area of the screenshot given by its top-left corner and size:
+# "x y", the place where its picture fits best. Other pictures under it make the fit less than
+# perfect, not wrong; but the figure's own pixels must all be seen.
+figure_place() {
+  local shot=$1 left=$2 top=$3 width=$4 height=$5 result
+  convert "$shot" -crop "${width}x$height+$left+$top" +repage "$shot.area.png"
+  result=$(compare -metric AE -dissimilarity-threshold 256 -subimage-search "$shot.area.png" "$pieces/tile3.flat.png" null: 2>&1) || true
+  [[ $result =~ ^([0-9]+)\ @\ ([0-9]+),([0-9]+)$ ]] && ((BASH_REMATCH[1] <= figure_see_through)) ||
+    fail "no figure in the area ${width}x$height+$left+$top of $shot ($result)"
+  echo "$((left + BASH_REMATCH[2])) $((top + BASH_REMATCH[3]))"
+}
+
+# The row of the figure in its column (x 80), from y 80 down to the ring.
 figure_row() {
-  local shot=$1 result
-  convert "$shot" -crop "16x368+$figure_x+80" +repage "$shot.strip.png"
-  result=$(compare -metric AE -dissimilarity-threshold 256 -subimage-search "$shot.strip.png" "$pieces/tile3.flat.png" null: 2>&1) || true
-  [[ $result =~ @\ 0,([0-9]+)$ ]] || fail "no figure in column $figure_x of $shot ($result)"
-  echo $((80 + BASH_REMATCH[1]))
+  local y
+  read -r _ y <<<"$(figure_place "$1" "$figure_x" 80 16 368)"
+  echo "$y"
 }
 
 # Waits until the window shows the expected picture; fails with the last difference.
