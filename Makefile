@@ -30,11 +30,17 @@ build-sanitize: deps
 	cmake --preset sanitize $(WERROR) >/dev/null
 	cmake --build --preset sanitize -j $(JOBS)
 
-# The measurements of frame, loading, sound start and memory against bare SDL, in a build of their own.
+# The measurements of frame, loading, sound start and memory against bare SDL, in a build of their
+# own, after the tests of the statistics that judge them. BENCH_FLAGS go to Google Benchmark
+# (--benchmark_repetitions=4 pools four times the pairs). Exits non-zero only for a missed target
+# or a measurement that could not run; an inconclusive figure says how to firm it up.
+BENCH_FLAGS ?=
+
 bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANO_BENCH=ON $(WERROR) >/dev/null
-	cmake --build build/bench -j $(JOBS) --target tano_bench tano_frame_run
-	build/bench/bench/tano_bench
+	cmake --build build/bench -j $(JOBS) --target tano_bench tano_frame_run tano_bench_stats_tests
+	ctest --test-dir build/bench -R '^PairedStats\.' --output-on-failure
+	build/bench/bench/tano_bench $(BENCH_FLAGS)
 
 # The loaders under libFuzzer, FUZZ_SECONDS a target, in a clang build of their own; FUZZ_SEED
 # fixes the random choices.

@@ -3,14 +3,19 @@
 #include <stdexcept>
 #include <string>
 
+#include "finish_drawing.h"
+
 namespace {
 
 void Fail(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
 
+// SDL counts the starts of each subsystem, so bare SDL can run beside the kit in one process.
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_JOYSTICK;
+
 }  // namespace
 
 CBareSession::CBareSession(SheetTextures layout) : layout_(layout) {
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail("bare SDL: no video");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail("bare SDL: no video");
   window_ = SDL_CreateWindow("TANO TANO bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 576,
                              448, SDL_WINDOW_SHOWN);
   if (window_ == nullptr) Fail("bare SDL: no window");
@@ -28,7 +33,9 @@ CBareSession::~CBareSession() {
   Mix_Quit();
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
-  SDL_Quit();
+  // Only what it started: a kit started before it goes on.
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  SDL_QuitSubSystem(kSubsystems);
 }
 
 void CBareSession::OpenAudio() {
@@ -78,6 +85,8 @@ void CBareSession::Frame() {
   }
   SDL_RenderPresent(renderer_);
 }
+
+void CBareSession::Finish() { FinishDrawing(renderer_); }
 
 std::string CBareSession::RendererName() const {
   SDL_RendererInfo info{};

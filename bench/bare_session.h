@@ -21,6 +21,7 @@ class CBareSession final : public CPlaySession {
   void Unload() override;
   void Pump() override;
   void Frame() override;  // clears, makes the plan's copies, presents
+  void Finish() override;
   std::string RendererName() const override;
   bool Steady() const override { return true; }
 

@@ -1,6 +1,8 @@
 // The cost of the game's frame, loading, sound start and memory against bare SDL doing the same
-// work. Prints Google Benchmark's report, then a summary with the targets; exits with 1 when a
-// target is missed. Google Benchmark's flags apply (--benchmark_filter=frame, ...).
+// work. Prints Google Benchmark's report, then a summary with the targets. Exits with 0 when no
+// target is missed, an inconclusive ratio included (the summary says how to firm it up); with 1
+// when a target is missed; with 2 when a measurement could not run. Google Benchmark's flags
+// apply (--benchmark_filter=frame, --benchmark_repetitions=4, ...).
 #include <benchmark/benchmark.h>
 
 #include <exception>
@@ -19,8 +21,7 @@ constexpr const char* kPlanFile = "frame_plan.txt";
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Repetitions of the game and of bare SDL alternate at random, so that a drift of the machine
-  // falls on both.
+  // With repetitions, those of the different measurements alternate at random.
   std::vector<char*> arguments{argv[0],
                                const_cast<char*>("--benchmark_enable_random_interleaving=true")};
   arguments.insert(arguments.end(), argv + 1, argv + argc);
@@ -31,14 +32,16 @@ int main(int argc, char** argv) {
     CBenchFolder folder(TANO_DATA_DIR);
     const DrawPlan plan = CaptureGameFramePlan();
     SaveDrawPlan(plan, kPlanFile);
-    RegisterFrameBenchmarks(plan);
-    RegisterLoadBenchmarks();
+    CPairLog pairs;
+    RegisterFrameBenchmarks(plan, pairs);
+    RegisterLoadBenchmarks(pairs);
     RegisterSoundStartBenchmark();
     RegisterMemoryBenchmarks(TANO_FRAME_RUN, std::filesystem::absolute(kPlanFile));
-    CSummaryReporter reporter;
+    CSummaryReporter reporter(pairs);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return reporter.AllMet() ? 0 : 1;
+    if (reporter.AnyFailed()) return 2;
+    return reporter.AnyMissed() ? 1 : 0;
   } catch (const std::exception& e) {
     std::cerr << "tano_bench: " << e.what() << "\n";
     return 2;

@@ -11,14 +11,11 @@ namespace bench_names {
 constexpr const char* kFrameDrivers[] = {"offscreen", "dummy"};
 constexpr const char* kGame = "game";
 constexpr const char* kBare = "bare";
-inline std::string FrameName(const std::string& side, const std::string& driver) {
-  return "frame/" + side + "/" + driver;
-}
+inline std::string FrameName(const std::string& driver) { return "frame/" + driver; }
 inline std::string MemoryName(const std::string& side, const std::string& driver) {
   return "peak_memory/" + side + "/" + driver;
 }
-constexpr const char* kGameLoad = "load/game";
-constexpr const char* kBareLoad = "load/bare";
+constexpr const char* kLoad = "load";
 constexpr const char* kSoundStart = "sound_start/game";
 
 // Counters.

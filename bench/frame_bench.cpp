@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "bare_session.h"
@@ -7,54 +8,73 @@
 #include "draw_capture.h"
 #include "game_session.h"
 #include "guarded.h"
+#include "paired_timing.h"
 #include "registry.h"
 #include "video_driver.h"
 
 namespace {
 
-constexpr int kRepetitions = 9;
+constexpr int kPairs = 500;
+constexpr int kWarmPairs = 20;
+// A block of frames on one session starts with frames that are not timed: they take the switch
+// from the other session's renderer and caches, which the game running alone never pays.
+constexpr int kUntimedFrames = 2;
+constexpr int kTimedFrames = 16;
 
-void Report(benchmark::State& state, const CPlaySession& session, std::size_t draws) {
-  if (!session.Steady()) state.SkipWithError("the figure crashed or took an item");
-  state.SetLabel(session.RendererName());
-  state.counters[bench_names::kDraws] = static_cast<double>(draws);
+// The timed frames start with nothing left to draw and end when all of theirs is drawn.
+double FrameSeconds(CPlaySession& session) {
+  for (int frame = 0; frame < kUntimedFrames; ++frame) session.Frame();
+  session.Finish();
+  return Seconds([&session] {
+           for (int frame = 0; frame < kTimedFrames; ++frame) session.Frame();
+           session.Finish();
+         }) /
+         kTimedFrames;
 }
 
-void GameFrame(benchmark::State& state, const std::string& driver) {
-  Guarded(state, [&state, &driver] {
+TimedPair FramePair(bool gameFirst, CPlaySession& game, CPlaySession& bare) {
+  return TimePair(
+      gameFirst, [&game] { return FrameSeconds(game); }, [&bare] { return FrameSeconds(bare); });
+}
+
+void PairedFrames(benchmark::State& state, const std::string& name, const std::string& driver,
+                  const DrawPlan& plan, CPairLog* log) {
+  Guarded(state, [&] {
     const CVideoDriver video(driver);
-    CGameSession session;
-    session.Load();
-    session.StartLevelFive();
-    for (auto _ : state) session.Frame();
+    // The kit starts SDL first; bare SDL, started second, ends only what it started.
+    CGameSession game;
+    game.Load();
+    game.StartLevelFive();
+    CBareSession bare(SheetTextures::kStacked);
+    bare.Load();
+    bare.UsePlan(plan);
+    if (game.RendererName() != bare.RendererName()) {
+      throw std::runtime_error("the game draws with " + game.RendererName() + ", bare SDL with " +
+                               bare.RendererName());
+    }
+    for (int pair = 0; pair < kWarmPairs; ++pair) FramePair(pair % 2 == 0, game, bare);
+    bool gameFirst = true;
+    for (auto _ : state) {
+      log->Add(name, FramePair(gameFirst, game, bare));
+      gameFirst = !gameFirst;
+    }
     BeginDrawCapture();
-    session.Frame();
-    Report(state, session, EndDrawCapture().size());
-  });
-}
-
-void BareFrame(benchmark::State& state, const std::string& driver, const DrawPlan& plan) {
-  Guarded(state, [&state, &driver, &plan] {
-    const CVideoDriver video(driver);
-    CBareSession session(SheetTextures::kStacked);
-    session.Load();
-    session.UsePlan(plan);
-    for (auto _ : state) session.Frame();
-    Report(state, session, plan.size());
+    game.Frame();
+    const std::size_t draws = EndDrawCapture().size();
+    if (!game.Steady()) throw std::runtime_error("the figure crashed or took an item");
+    if (draws != plan.size()) throw std::runtime_error("the game's frame no longer makes the plan");
+    state.SetLabel(game.RendererName());
+    state.counters[bench_names::kDraws] = static_cast<double>(draws);
   });
 }
 
 }  // namespace
 
-void RegisterFrameBenchmarks(const DrawPlan& plan) {
+void RegisterFrameBenchmarks(const DrawPlan& plan, CPairLog& log) {
   for (const std::string driver : bench_names::kFrameDrivers) {
-    benchmark::RegisterBenchmark(bench_names::FrameName(bench_names::kGame, driver).c_str(),
-                                 GameFrame, driver)
-        ->Unit(benchmark::kMicrosecond)
-        ->Repetitions(kRepetitions);
-    benchmark::RegisterBenchmark(bench_names::FrameName(bench_names::kBare, driver).c_str(),
-                                 BareFrame, driver, plan)
-        ->Unit(benchmark::kMicrosecond)
-        ->Repetitions(kRepetitions);
+    const std::string name = bench_names::FrameName(driver);
+    benchmark::RegisterBenchmark(name.c_str(), PairedFrames, name, driver, plan, &log)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(kPairs);
   }
 }

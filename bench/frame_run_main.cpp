@@ -1,5 +1,7 @@
 // A run of frames of play in a process of its own, for the peak-memory measurement: nothing
-// that ran before in the benchmark's process inflates this one's peak.
+// that ran before in the benchmark's process inflates this one's peak. Each frame is drawn to its
+// end before the next starts, as in the paced game: unpaced, llvmpipe keeps a scene for every
+// frame the program runs ahead of its drawing threads, and the peak measured that race.
 // Usage: tano_frame_run game|bare FRAMES PLAN_FILE
 // Runs in the working directory with the data files; prints "peak_KiB N".
 #include <cstdio>
@@ -42,6 +44,7 @@ int main(int argc, char** argv) {
     for (int frame = 0; frame < frames; ++frame) {
       session->Pump();
       session->Frame();
+      session->Finish();
     }
     if (!session->Steady()) throw std::runtime_error("the figure crashed or took an item");
     std::printf("%s %ld\n", bench_names::kPeakKiB, PeakResidentKiB());

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "assets.h"
+#include "finish_drawing.h"
 #include "platform/kit.h"
 #include "platform/sdl/kit_internal.h"
 #include "platform/sdl/kit_state.h"
@@ -50,6 +51,8 @@ void CGameSession::Frame() {
   game_.PlayFrame();
   PresentBackBuffer();
 }
+
+void CGameSession::Finish() { FinishDrawing(tano_kit::TestRenderer()); }
 
 std::string CGameSession::RendererName() const {
   SDL_RendererInfo info{};

@@ -17,6 +17,7 @@ class CGameSession final : public CPlaySession {
   void Pump() override;
   // PlayFrame between ClearTargetScreen and PresentBackBuffer, the figure back at its start.
   void Frame() override;
+  void Finish() override;
   std::string RendererName() const override;
   bool Steady() const override;  // neither crashed nor took an item since StartLevelFive
 

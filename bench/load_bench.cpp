@@ -4,47 +4,44 @@
 #include "bench_names.h"
 #include "game_session.h"
 #include "guarded.h"
+#include "paired_timing.h"
 #include "registry.h"
 
 namespace {
 
-constexpr int kRepetitions = 9;
-constexpr int kLoads = 50;
+constexpr int kPairs = 400;
+constexpr int kWarmPairs = 4;
 
-// Only the loads are timed; the session forgets all it loaded between two of them.
-void Loads(benchmark::State& state, CPlaySession& session) {
-  for (auto _ : state) {
-    session.Load();
-    state.PauseTiming();
-    session.Unload();
-    state.ResumeTiming();
-  }
+// Only the load is timed; the session then forgets all it loaded, to load again as the first time.
+double LoadSeconds(CPlaySession& session) {
+  const double seconds = Seconds([&session] { session.Load(); });
+  session.Unload();
+  return seconds;
 }
 
-void GameLoads(benchmark::State& state) {
-  Guarded(state, [&state] {
-    CGameSession session;
-    Loads(state, session);
-  });
+TimedPair LoadPair(bool gameFirst, CPlaySession& game, CPlaySession& bare) {
+  return TimePair(
+      gameFirst, [&game] { return LoadSeconds(game); }, [&bare] { return LoadSeconds(bare); });
 }
 
-// A texture for each file, as the kit makes them.
-void BareLoads(benchmark::State& state) {
-  Guarded(state, [&state] {
-    CBareSession session(SheetTextures::kOneEach);
-    Loads(state, session);
+void PairedLoads(benchmark::State& state, CPairLog* log) {
+  Guarded(state, [&] {
+    CGameSession game;
+    // A texture for each file, as the kit's loads make them.
+    CBareSession bare(SheetTextures::kOneEach);
+    for (int pair = 0; pair < kWarmPairs; ++pair) LoadPair(pair % 2 == 0, game, bare);
+    bool gameFirst = true;
+    for (auto _ : state) {
+      log->Add(bench_names::kLoad, LoadPair(gameFirst, game, bare));
+      gameFirst = !gameFirst;
+    }
   });
 }
 
 }  // namespace
 
-void RegisterLoadBenchmarks() {
-  benchmark::RegisterBenchmark(bench_names::kGameLoad, GameLoads)
+void RegisterLoadBenchmarks(CPairLog& log) {
+  benchmark::RegisterBenchmark(bench_names::kLoad, PairedLoads, &log)
       ->Unit(benchmark::kMillisecond)
-      ->Iterations(kLoads)
-      ->Repetitions(kRepetitions);
-  benchmark::RegisterBenchmark(bench_names::kBareLoad, BareLoads)
-      ->Unit(benchmark::kMillisecond)
-      ->Iterations(kLoads)
-      ->Repetitions(kRepetitions);
+      ->Iterations(kPairs);
 }
