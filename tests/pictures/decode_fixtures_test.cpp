@@ -31,7 +31,7 @@ TEST_P(DecodeFixture, GivesItsPixelsAtItsSize) {
   int wrong = 0;
   for (int y = 0; y < fixture.height; ++y) {
     for (int x = 0; x < fixture.width; ++x) {
-      const Rgba want = FixturePixel(fixture, x, y);
+      const Rgba want = DecodedFixturePixel(fixture, x, y);
       const Rgba got = PixelAt(picture.surface.get(), x, y);
       if (ChannelDifference(want, got) > fixture.tolerance && ++wrong <= 3) {
         ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << +got.r << "," << +got.g << ","
@@ -46,31 +46,32 @@ TEST_P(DecodeFixture, GivesItsPixelsAtItsSize) {
 INSTANTIATE_TEST_SUITE_P(Fixtures, DecodeFixture, testing::ValuesIn(PictureFixtures()),
                          FixtureTestName);
 
-class RefusedFixture : public testing::TestWithParam<PictureFixture> {};
-
-TEST_P(RefusedFixture, GivesNoSurfaceAndSaysWhy) {
-  EXPECT_EQ(ExpectRefused(ReadFixture(GetParam().file)).format, GetParam().format);
-}
-
-INSTANTIATE_TEST_SUITE_P(Fixtures, RefusedFixture, testing::ValuesIn(RefusedPictureFixtures()),
-                         FixtureTestName);
-
-// The fixtures of PNG must really be of the colour type they stand for, or the alpha rule
-// is not tested where it is meant to be.
-TEST(PngFixtures, AreOfTheColourTypeTheyStandFor) {
+// The fixtures of PNG must really be of the colour type, depth and interlacing they stand for,
+// or the alpha rule is not tested where it is meant to be.
+TEST(PngFixtures, AreOfTheFormTheyStandFor) {
   struct Case {
     const char* file;
     int colourType;
+    int depth;
+    int interlaced;
   };
   const Case cases[] = {
-      {"png_rgb.dat", 2},        {"png_rgba.dat", 6},      {"png_grey.dat", 0},
-      {"png_grey_alpha.dat", 4}, {"png_palette.dat", 3},   {"png_palette_trns.dat", 3},
-      {"png_rgb_trns.dat", 2},   {"png_grey_trns.dat", 0},
+      {"png_rgb.dat", 2, 8, 0},          {"png_rgba.dat", 6, 8, 0},
+      {"png_grey.dat", 0, 8, 0},         {"png_grey_alpha.dat", 4, 8, 0},
+      {"png_grey_trns1.dat", 0, 1, 0},   {"png_grey_trns2.dat", 0, 2, 0},
+      {"png_grey_trns4.dat", 0, 4, 0},   {"png_grey_trns8.dat", 0, 8, 0},
+      {"png_grey_trns16.dat", 0, 16, 0}, {"png_grey_trns_interlaced.dat", 0, 8, 1},
+      {"png_palette.dat", 3, 8, 0},      {"png_palette4.dat", 3, 4, 0},
+      {"png_palette_trns.dat", 3, 8, 0}, {"png_palette4_trns.dat", 3, 4, 0},
+      {"png_rgb_trns.dat", 2, 8, 0},     {"png_rgb16.dat", 2, 16, 0},
+      {"png_rgb16_trns.dat", 2, 16, 0},  {"png_rgb_interlaced.dat", 2, 8, 1},
   };
   for (const Case& c : cases) {
     const Bytes png = ReadFixture(c.file);
-    ASSERT_GT(png.size(), 25u) << c.file;
+    ASSERT_GT(png.size(), 28u) << c.file;
+    EXPECT_EQ(png[24], c.depth) << c.file;
     EXPECT_EQ(png[25], c.colourType) << c.file;
+    EXPECT_EQ(png[28], c.interlaced) << c.file;
   }
 }
 

@@ -26,6 +26,12 @@ Rgba OpaquePixel(Pattern pattern, int x, int y) {
     }
     case Pattern::kTiles:
       return TileColour(TileIndex(x, y));
+    case Pattern::kGreySteps: {
+      const auto v = static_cast<unsigned char>(255 - 85 * ((x / 2 + y) % 3));
+      return {v, v, v, 255};
+    }
+    case Pattern::kWhite:
+      return {255, 255, 255, 255};
   }
   return {};
 }

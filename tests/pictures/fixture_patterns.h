@@ -10,9 +10,11 @@ struct Rgba {
 };
 
 enum class Pattern {
-  kGradient,  // every pixel its own colour; red grows with x, green with y
-  kGrey,      // the same idea in grey
-  kTiles,     // 4 x 4 tiles of one colour each, exact in DXT's 5:6:5 colours; runs for RLE
+  kGradient,   // every pixel its own colour; red grows with x, green with y
+  kGrey,       // the same idea in grey
+  kTiles,      // 4 x 4 tiles of one colour each, exact in DXT's 5:6:5 colours; runs for RLE
+  kGreySteps,  // three greys, never black, each exact in 2 bits as in 8
+  kWhite,      // a picture of 1 bit a pixel when cut out, black on white
 };
 
 enum class Alpha {

@@ -1,5 +1,5 @@
-// A JPEG is read only when its segments up to the frame header fit the bytes, the frame header
-// gives a size within the kit's limit and the bytes end with the end-of-image marker.
+// A JPEG is read only when its segments fit the bytes up to its end-of-image marker and its frame
+// header gives a form both decoders read and a size within the kit's limit.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,7 +14,16 @@ constexpr std::size_t kFirstSegmentLengthAt = 4;  // of the JFIF segment after S
 struct Case {
   const char* what;
   std::function<void(Bytes& jpeg, std::size_t frameAt)> spoil;
+  const char* reason = "";  // what the refusal must name
 };
+
+// A frame that libjpeg or stb_image (the Windows build's decoder) cannot read.
+std::function<void(Bytes&, std::size_t)> Frame(unsigned char marker, unsigned char precision) {
+  return [=](Bytes& j, std::size_t f) {
+    j[f + 1] = marker;
+    j[f + 4] = precision;
+  };
+}
 
 const Case kCases[] = {
     {"height 0, left to a DNL marker", [](Bytes& j, std::size_t f) { PutBe16(j, f + 5, 0); }},
@@ -33,7 +42,19 @@ const Case kCases[] = {
        j.resize(f);
        j.insert(j.end(), {0xFF, 0xD9});
      }},
-    {"no end-of-image marker at the end", [](Bytes& j, std::size_t) { j.push_back(0); }},
+    {"cut off before its end-of-image marker",
+     [](Bytes& j, std::size_t) { j.resize(j.size() - 2); }},
+    {"cut off inside its scan, with bytes after that are no marker",
+     [](Bytes& j, std::size_t) {
+       j.resize(j.size() - 20);
+       j.insert(j.end(), 20, 0);
+     }},
+    {"12-bit samples", Frame(0xC0, 12), "JPEG of 12-bit samples is not supported"},
+    {"12-bit samples, extended", Frame(0xC1, 12), "JPEG of 12-bit samples is not supported"},
+    {"lossless", Frame(0xC3, 8), "JPEG of lossless coding is not supported"},
+    {"hierarchical", Frame(0xC5, 8), "JPEG of hierarchical coding is not supported"},
+    {"arithmetic", Frame(0xC9, 8), "JPEG of arithmetic coding is not supported"},
+    {"arithmetic, progressive", Frame(0xCA, 8), "JPEG of arithmetic coding is not supported"},
 };
 
 TEST(JpegMarkers, ThatDoNotHoldUpAreRefused) {
@@ -44,7 +65,9 @@ TEST(JpegMarkers, ThatDoNotHoldUpAreRefused) {
     SCOPED_TRACE(c.what);
     Bytes bytes = whole;
     c.spoil(bytes, frameAt);
-    EXPECT_EQ(ExpectRefused(bytes).format, "JPEG");
+    const OwnedPicture picture = ExpectRefused(bytes);
+    EXPECT_EQ(picture.format, "JPEG");
+    EXPECT_NE(picture.error.find(c.reason), std::string::npos) << picture.error;
   }
 }
 

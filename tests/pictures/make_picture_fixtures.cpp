@@ -24,7 +24,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
     return 2;
   }
-  const bool written =
-      WriteAll(PictureFixtures(), argv[1]) && WriteAll(RefusedPictureFixtures(), argv[1]);
-  return written ? 0 : 1;
+  return WriteAll(PictureFixtures(), argv[1]) ? 0 : 1;
 }

@@ -17,7 +17,7 @@ struct PictureFixture {
   int height;
   Pattern pattern;
   Alpha alpha;
-  bool hasAlpha;  // what DecodePicture must report
+  bool hasAlpha;  // what DecodePicture must report; without it every pixel comes out opaque
   int tolerance;  // largest channel difference allowed (lossy formats)
   FixtureWriter write;
 };
@@ -25,7 +25,7 @@ struct PictureFixture {
 // Pictures that decode to their pattern.
 std::span<const PictureFixture> PictureFixtures();
 
-// Well-formed pictures that the decoder refuses on purpose.
-std::span<const PictureFixture> RefusedPictureFixtures();
-
+// The pixel that the file holds.
 Rgba FixturePixel(const PictureFixture& fixture, int x, int y);
+// The pixel that decoding it gives: the file's, opaque in a picture without alpha.
+Rgba DecodedFixturePixel(const PictureFixture& fixture, int x, int y);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "decoded_picture.h"
+#include "fixture_writers.h"
 #include "picture_decoder.h"
 #include "picture_fixtures.h"
 
@@ -39,10 +40,14 @@ TEST(EmptyInput, IsRefused) {
 
 class TruncatedFixture : public testing::TestWithParam<PictureFixture> {};
 
-// Cuts inside the signature, inside the header and inside the pixel data.
+// Cuts inside the signature, inside the header and inside the pixel data (of a JPEG, before the
+// bytes that follow it).
 TEST_P(TruncatedFixture, IsRefusedWhereverItIsCut) {
-  const Bytes whole = ReadFixture(GetParam().file);
-  ASSERT_GT(whole.size(), 30u);
+  const Bytes file = ReadFixture(GetParam().file);
+  const std::size_t trailing =
+      GetParam().write == WriteJpegWithTrailingBytes ? kJpegTrailingBytes : 0;
+  ASSERT_GT(file.size(), 30u + trailing);
+  const Bytes whole(file.begin(), file.end() - static_cast<std::ptrdiff_t>(trailing));
   for (std::size_t cut : {std::size_t{1}, std::size_t{2}, std::size_t{5}, std::size_t{17},
                           std::size_t{30}, whole.size() / 2, whole.size() - 1}) {
     SCOPED_TRACE("cut to " + std::to_string(cut) + " of " + std::to_string(whole.size()));

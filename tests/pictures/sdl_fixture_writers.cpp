@@ -62,6 +62,18 @@ bool WriteJpeg(const PictureFixture& fixture, const std::string& path) {
                      [&](SDL_Surface* s) { return IMG_SaveJPG(s, path.c_str(), kJpegQuality); });
 }
 
+// What follows the marker looks like the start of a second picture, then zeros.
+bool WriteJpegWithTrailingBytes(const PictureFixture& fixture, const std::string& path) {
+  if (!WriteJpeg(fixture, path)) {
+    return false;
+  }
+  Bytes jpeg = ReadBytes(path);
+  const std::size_t end = jpeg.size();
+  jpeg.insert(jpeg.end(), {0xFF, 0xD8, 0xFF, 0xE1, 0x00, 0x10, 'E', 'x', 'i', 'f'});
+  jpeg.resize(end + kJpegTrailingBytes, 0);
+  return WriteBytes(path, jpeg);
+}
+
 std::size_t JpegFrameAt(const Bytes& jpeg) {
   const unsigned char marker[] = {0xFF, 0xC0};
   return std::search(jpeg.begin(), jpeg.end(), std::begin(marker), std::end(marker)) - jpeg.begin();

@@ -6,6 +6,7 @@ namespace {
 enum ImageType : unsigned char { kColourMapped = 1, kTrueColour = 2, kGrey = 3, kRunLength = 8 };
 
 constexpr unsigned char kTopDown = 0x20;
+constexpr unsigned char kRightToLeft = 0x10;
 constexpr unsigned char kIgnoredAlphaByte = 0x5A;
 constexpr int kMaxPacket = 128;
 
@@ -14,15 +15,28 @@ struct TgaLayout {
   unsigned char depth;
   unsigned char descriptor;
   const char* imageId;
+  unsigned mapFirst = 0;  // the index of the colour map's first entry
+  unsigned char mapBits = 24;
 };
+
+unsigned Bits5(unsigned char value) { return value >> 3; }
+
+// 5 bits a channel, red highest, in two bytes little-endian.
+Bytes Pixel555(const Rgba& pixel) {
+  const unsigned value = (Bits5(pixel.r) << 10) | (Bits5(pixel.g) << 5) | Bits5(pixel.b);
+  return {static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8)};
+}
 
 Bytes EncodePixel(const PictureFixture& fixture, int x, int y, const TgaLayout& layout) {
   const Rgba pixel = FixturePixel(fixture, x, y);
   switch (layout.type & ~kRunLength) {
     case kColourMapped:
-      return {static_cast<unsigned char>(TileIndex(x, y))};
+      return {static_cast<unsigned char>(TileIndex(x, y) + layout.mapFirst)};
     case kGrey:
-      return {pixel.r};
+      return layout.depth == 16 ? Bytes{pixel.r, pixel.a} : Bytes{pixel.r};
+  }
+  if (layout.depth == 16) {
+    return Pixel555(pixel);
   }
   if (layout.depth == 24) {
     return {pixel.b, pixel.g, pixel.r};
@@ -62,9 +76,9 @@ bool WriteTga(const PictureFixture& fixture, const std::string& path, const TgaL
   const std::size_t idLength = std::string(layout.imageId).size();
   Bytes tga = {static_cast<unsigned char>(idLength), static_cast<unsigned char>(mapped),
                layout.type};
-  AppendLe16(tga, 0);
+  AppendLe16(tga, mapped ? layout.mapFirst : 0);
   AppendLe16(tga, mapped ? kTileCount : 0);
-  tga.push_back(mapped ? 24 : 0);
+  tga.push_back(mapped ? layout.mapBits : 0);
   AppendLe16(tga, 0);
   AppendLe16(tga, 0);
   AppendLe16(tga, fixture.width);
@@ -73,13 +87,17 @@ bool WriteTga(const PictureFixture& fixture, const std::string& path, const TgaL
   AppendText(tga, layout.imageId);
   for (int i = 0; mapped && i < kTileCount; ++i) {
     const Rgba colour = TileColour(i);
-    tga.insert(tga.end(), {colour.b, colour.g, colour.r});
+    const Bytes entry =
+        layout.mapBits == 16 ? Pixel555(colour) : Bytes{colour.b, colour.g, colour.r};
+    tga.insert(tga.end(), entry.begin(), entry.end());
   }
   for (int row = 0; row < fixture.height; ++row) {
     const int y = (layout.descriptor & kTopDown) != 0 ? row : fixture.height - 1 - row;
     std::vector<Bytes> pixels;
-    for (int x = 0; x < fixture.width; ++x) {
-      pixels.push_back(EncodePixel(fixture, x, y, layout));
+    for (int column = 0; column < fixture.width; ++column) {
+      const bool leftward = (layout.descriptor & kRightToLeft) != 0;
+      pixels.push_back(
+          EncodePixel(fixture, leftward ? fixture.width - 1 - column : column, y, layout));
     }
     if ((layout.type & kRunLength) != 0) {
       AppendRunLengthRow(tga, pixels);
@@ -112,4 +130,28 @@ bool WriteTgaGrey(const PictureFixture& fixture, const std::string& path) {
 
 bool WriteTgaColourMappedRle(const PictureFixture& fixture, const std::string& path) {
   return WriteTga(fixture, path, {kColourMapped | kRunLength, 8, 0, ""});
+}
+
+bool WriteTgaColourMapFrom5(const PictureFixture& fixture, const std::string& path) {
+  return WriteTga(fixture, path, {kColourMapped, 8, kTopDown, "", 5});
+}
+
+bool WriteTgaColourMap16(const PictureFixture& fixture, const std::string& path) {
+  return WriteTga(fixture, path, {kColourMapped, 8, 0, "", 0, 16});
+}
+
+bool WriteTga16(const PictureFixture& fixture, const std::string& path) {
+  return WriteTga(fixture, path, {kTrueColour, 16, kTopDown, ""});
+}
+
+bool WriteTgaRightToLeft(const PictureFixture& fixture, const std::string& path) {
+  return WriteTga(fixture, path, {kTrueColour, 24, kRightToLeft, ""});
+}
+
+bool WriteTgaGreyAlpha(const PictureFixture& fixture, const std::string& path) {
+  return WriteTga(fixture, path, {kGrey, 16, kTopDown | 8, ""});
+}
+
+bool WriteTgaGreyAlphaRle(const PictureFixture& fixture, const std::string& path) {
+  return WriteTga(fixture, path, {kGrey | kRunLength, 16, 8, ""});
 }

@@ -1,9 +1,13 @@
 // LoadImageFile, CutImageRegion and DrawImageAt, read back from the back buffer.
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <vector>
 
+#include "fixture_writers.h"
 #include "kit_test_support.h"
+#include "picture_fixtures.h"
 #include "platform/kit.h"
 #include "platform/sdl/kit_internal.h"
 #include "platform/sdl/pictures.h"
@@ -247,6 +251,80 @@ TEST_F(Pictures, PictureWithAlphaIsBlendedByItsAlpha) {
   EXPECT_NEAR(half.b, 127, 2);
   EXPECT_EQ(PixelAt(2, 0), (Rgb{0, 0, 255}));
   EXPECT_EQ(PixelAt(3, 0), (Rgb{0, 0, 0}));  // opaque black stays: alpha decides, not colour
+}
+
+// What the back buffer shows once a fixture's pixel is drawn over `ground`: without alpha pure
+// black is left out and every other pixel is drawn as it is; with alpha it is blended.
+Rgb DrawnOver(const PictureFixture& fixture, int x, int y, Rgb ground) {
+  const Rgba pixel = FixturePixel(fixture, x, y);
+  if (!fixture.hasAlpha) {
+    return pixel.r == 0 && pixel.g == 0 && pixel.b == 0 ? ground : Rgb{pixel.r, pixel.g, pixel.b};
+  }
+  const auto blend = [&](int file, int under) {
+    return (file * pixel.a + under * (255 - pixel.a)) / 255;
+  };
+  return {blend(pixel.r, ground.r), blend(pixel.g, ground.g), blend(pixel.b, ground.b)};
+}
+
+int Difference(Rgb a, Rgb b) {
+  return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+class FixtureOnTheKit : public KitTest, public testing::WithParamInterface<PictureFixture> {};
+
+// Every form the kit reads, from a file of its own, drawn as the file shows it: pixels with
+// alpha blended into the ground, pure black of a picture without alpha left out.
+TEST_P(FixtureOnTheKit, DrawsAsTheFileShowsIt) {
+  const PictureFixture& fixture = GetParam();
+  Start();
+  std::filesystem::copy_file(std::filesystem::path(TANO_PICTURE_FIXTURES_DIR) / fixture.file,
+                             work_ / fixture.file);
+  const int picture = LoadImageFile(fixture.file, 0);
+  const std::string log = ReadText(work_ / "Log.txt");
+  ASSERT_GE(picture, 0) << log;
+  const std::string loaded = std::string("Picture ") + fixture.file + ": " + fixture.format + ", " +
+                             std::to_string(fixture.width) + " x " +
+                             std::to_string(fixture.height) + ", " +
+                             (fixture.hasAlpha ? "alpha" : "black transparent");
+  EXPECT_NE(log.find(loaded), std::string::npos) << log;
+  constexpr Rgb kGround{40, 90, 200};
+  constexpr int kBlendRounding = 2;  // SDL blends dividing by 256, not 255
+  FillBackBuffer(kGround);
+  ASSERT_EQ(DrawImageAt(20, 10, picture, 1), 0);
+  int wrong = 0;
+  for (int y = -1; y <= fixture.height; ++y) {
+    for (int x = -1; x <= fixture.width; ++x) {
+      const bool inside = x >= 0 && y >= 0 && x < fixture.width && y < fixture.height;
+      const Rgb want = inside ? DrawnOver(fixture, x, y, kGround) : kGround;
+      const Rgb got = PixelAt(20 + x, 10 + y);
+      if (Difference(want, got) > fixture.tolerance + kBlendRounding && ++wrong <= 3) {
+        ADD_FAILURE() << "at (" << x << ", " << y << ") " << got << " where " << want;
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
+std::string FixtureName(const testing::TestParamInfo<PictureFixture>& info) {
+  const std::string file = info.param.file;
+  return file.substr(0, file.find('.'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, FixtureOnTheKit, testing::ValuesIn(PictureFixtures()),
+                         FixtureName);
+
+// A form the kit does not read gives -1 and one line in the log that says why.
+TEST_F(Pictures, AJpegOf12BitSamplesIsRefusedWithOneLineSayingWhy) {
+  Bytes jpeg = ReadBytes(std::string(TANO_PICTURE_FIXTURES_DIR) + "/jpeg.dat");
+  const std::size_t frameAt = JpegFrameAt(jpeg);
+  ASSERT_LT(frameAt + 4, jpeg.size());
+  jpeg[frameAt + 4] = 12;
+  WriteBytes(work_ / "deep.dat", jpeg);
+  EXPECT_EQ(LoadImageFile("deep.dat", 0), -1);
+  const std::string log = ReadText(work_ / "Log.txt");
+  const std::string line = "Picture deep.dat: refused, JPEG of 12-bit samples is not supported\n";
+  EXPECT_NE(log.find(line), std::string::npos) << log;
+  EXPECT_EQ(log.find("deep.dat"), log.rfind("deep.dat")) << log;
 }
 
 }  // namespace

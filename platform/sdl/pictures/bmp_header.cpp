@@ -11,6 +11,8 @@ constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::size_t kDataOffsetAt = 10;
 constexpr std::size_t kCoreHeaderSize = 12;  // the oldest header: 16-bit sides
 constexpr std::size_t kInfoHeaderSize = 40;
+constexpr std::size_t kOs2HeaderSize = 64;  // OS/2 2.x, whose compression 3 is Huffman coding
+constexpr std::size_t kAlphaMaskAt = 52;    // in a header of 56 bytes or more
 
 // Compression methods.
 constexpr std::uint32_t kRgb = 0;
@@ -23,10 +25,12 @@ struct BmpSize {
   std::int64_t height = 0;  // negative for rows top down
   unsigned bitsPerPixel = 0;
   std::uint32_t compression = kRgb;
+  std::size_t headerSize = 0;
 };
 
 BmpSize ReadSize(const unsigned char* header, std::size_t headerSize) {
   BmpSize bmp;
+  bmp.headerSize = headerSize;
   if (headerSize == kCoreHeaderSize) {
     bmp.width = ReadLe16(header + 4);
     bmp.height = ReadLe16(header + 6);
@@ -42,11 +46,16 @@ BmpSize ReadSize(const unsigned char* header, std::size_t headerSize) {
 
 std::string CheckCompression(const BmpSize& bmp) {
   const bool runLength = bmp.compression == kRle8 || bmp.compression == kRle4;
+  if (bmp.compression == kBitFields && bmp.headerSize == kOs2HeaderSize) {
+    return "OS/2 BMP with Huffman coding is not supported";
+  }
   if (!runLength && bmp.compression != kRgb && bmp.compression != kBitFields) {
     return "BMP compression " + std::to_string(bmp.compression) + " is not supported";
   }
-  if (bmp.bitsPerPixel == 0 || bmp.bitsPerPixel > 32 ||
-      (bmp.compression == kRle8 && bmp.bitsPerPixel != 8) ||
+  if (bmp.bitsPerPixel > 32) {
+    return "BMP of " + std::to_string(bmp.bitsPerPixel) + " bits a pixel is not supported";
+  }
+  if (bmp.bitsPerPixel == 0 || (bmp.compression == kRle8 && bmp.bitsPerPixel != 8) ||
       (bmp.compression == kRle4 && bmp.bitsPerPixel != 4)) {
     return "BMP of " + std::to_string(bmp.bitsPerPixel) + " bits a pixel and compression " +
            std::to_string(bmp.compression) + " is not sound";
@@ -54,9 +63,7 @@ std::string CheckCompression(const BmpSize& bmp) {
   return "";
 }
 
-}  // namespace
-
-std::string CheckBmpHeader(const unsigned char* bytes, std::size_t size) {
+std::string CheckBmpLayout(const unsigned char* bytes, std::size_t size) {
   if (size < kFileHeaderSize + 4) {
     return "shorter than a BMP header";
   }
@@ -91,4 +98,17 @@ std::string CheckBmpHeader(const unsigned char* bytes, std::size_t size) {
     dataStart = kFileHeaderSize + headerSize;
   }
   return dataStart <= size && rowSize * rows <= size - dataStart ? "" : "BMP pixel data is cut off";
+}
+
+}  // namespace
+
+BmpCheck CheckBmpHeader(const unsigned char* bytes, std::size_t size) {
+  BmpCheck check;
+  check.error = CheckBmpLayout(bytes, size);
+  if (check.error.empty()) {
+    const BmpSize bmp = ReadSize(bytes + kFileHeaderSize, ReadLe32(bytes + kFileHeaderSize));
+    check.alphaMask = bmp.compression == kBitFields && bmp.headerSize >= kAlphaMaskAt + 4 &&
+                      ReadLe32(bytes + kFileHeaderSize + kAlphaMaskAt) != 0;
+  }
+  return check;
 }

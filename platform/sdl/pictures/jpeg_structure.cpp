@@ -1,5 +1,7 @@
 #include "jpeg_structure.h"
 
+#include <cstring>
+
 #include "argb_surface.h"
 #include "byte_order.h"
 
@@ -8,7 +10,8 @@ namespace {
 constexpr unsigned char kMarker = 0xFF;
 constexpr unsigned char kStartOfScan = 0xDA;
 constexpr unsigned char kEndOfImage = 0xD9;
-constexpr std::size_t kFrameHeaderSize = 8;  // length, precision, height, width, components
+constexpr unsigned char kAdobeSegment = 0xEE;  // APP14
+constexpr std::size_t kFrameHeaderSize = 8;    // length, precision, height, width, components
 
 // The start-of-frame markers C0 to CF, less DHT (C4), JPG (C8) and DAC (CC), which share the range.
 bool IsStartOfFrame(unsigned char marker) {
@@ -19,16 +22,52 @@ bool HasNoLength(unsigned char marker) {
   return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8);  // TEM, RSTn, SOI
 }
 
+bool IsRestart(unsigned char marker) { return marker >= 0xD0 && marker <= 0xD7; }
+
+// Baseline (C0), extended (C1) and progressive (C2) Huffman coding are what libjpeg and
+// stb_image both read; the rest of the frames are lossless, hierarchical or arithmetic-coded.
+std::string CheckFrame(const unsigned char* segment, std::size_t length) {
+  const unsigned char marker = segment[1];
+  if (length < kFrameHeaderSize) {
+    return "JPEG frame header is too short";
+  }
+  if (marker > 0xC2) {
+    const char* coding = (marker & 0x08) != 0   ? "arithmetic"
+                         : (marker & 0x04) != 0 ? "hierarchical"
+                                                : "lossless";
+    return std::string("JPEG of ") + coding + " coding is not supported";
+  }
+  if (segment[4] != 8) {
+    return "JPEG of " + std::to_string(segment[4]) + "-bit samples is not supported";
+  }
+  return CheckPictureSize(ReadBe16(segment + 7), ReadBe16(segment + 5));
+}
+
+// Past the entropy-coded data that follows a scan header: to the first marker that is neither a
+// stuffed zero nor a restart, or to the end.
+std::size_t SkipScanData(const unsigned char* bytes, std::size_t size, std::size_t at) {
+  while (size - at >= 2 &&
+         (bytes[at] != kMarker || bytes[at + 1] == 0 || IsRestart(bytes[at + 1]))) {
+    ++at;
+  }
+  return at;
+}
+
 }  // namespace
 
-std::string CheckJpegStructure(const unsigned char* bytes, std::size_t size) {
-  if (size < 4 || bytes[size - 2] != kMarker || bytes[size - 1] != kEndOfImage) {
-    return "JPEG does not end with its end-of-image marker";
-  }
+JpegCheck CheckJpegStructure(const unsigned char* bytes, std::size_t size) {
+  JpegCheck jpeg;
+  bool framed = false;
   std::size_t at = 2;  // past the start-of-image marker
-  while (size - at >= 4) {
+  while (jpeg.error.empty()) {
+    if (size - at < 2) {
+      jpeg.error = framed ? "JPEG is cut off before its end-of-image marker"
+                          : "JPEG is cut off before its frame header";
+      break;
+    }
     if (bytes[at] != kMarker) {
-      return "JPEG has no marker where a segment should start";
+      jpeg.error = "JPEG has no marker where a segment should start";
+      break;
     }
     const unsigned char marker = bytes[at + 1];
     if (marker == kMarker) {  // fill bytes before a marker
@@ -36,26 +75,30 @@ std::string CheckJpegStructure(const unsigned char* bytes, std::size_t size) {
       continue;
     }
     if (marker == kEndOfImage) {
-      return "JPEG ends before its frame header";
+      jpeg.error = framed ? "" : "JPEG ends before its frame header";
+      jpeg.size = at + 2;
+      break;
     }
     if (HasNoLength(marker)) {
       at += 2;
       continue;
     }
-    const std::size_t length = ReadBe16(bytes + at + 2);
+    const std::size_t length = size - at >= 4 ? ReadBe16(bytes + at + 2) : 0;
     if (length < 2 || length > size - at - 2) {
-      return "JPEG segment runs past the end of the bytes";
-    }
-    if (IsStartOfFrame(marker)) {
-      if (length < kFrameHeaderSize) {
-        return "JPEG frame header is too short";
-      }
-      return CheckPictureSize(ReadBe16(bytes + at + 7), ReadBe16(bytes + at + 5));
-    }
-    if (marker == kStartOfScan) {
-      return "JPEG scan comes before its frame header";
+      jpeg.error = "JPEG segment runs past the end of the bytes";
+    } else if (IsStartOfFrame(marker)) {
+      jpeg.error = CheckFrame(bytes + at, length);
+      framed = true;
+    } else if (marker == kStartOfScan && !framed) {
+      jpeg.error = "JPEG scan comes before its frame header";
+    } else if (marker == kAdobeSegment && length >= 7 &&
+               std::memcmp(bytes + at + 4, "Adobe", 5) == 0) {
+      jpeg.adobe = true;
     }
     at += 2 + length;
+    if (marker == kStartOfScan && jpeg.error.empty()) {
+      at = SkipScanData(bytes, size, at);
+    }
   }
-  return "JPEG is cut off before its frame header";
+  return jpeg;
 }

@@ -10,26 +10,43 @@ namespace {
 constexpr std::size_t kSignatureSize = 8;
 constexpr std::size_t kChunkFrame = 12;  // length, type and CRC around the data
 constexpr std::size_t kHeaderDataSize = 13;
-constexpr unsigned char kGreyColourType = 0;
+constexpr std::size_t kMaxPaletteSize = 256;
 
 bool IsChunk(const unsigned char* chunk, const char* type) {
   return std::memcmp(chunk + 4, type, 4) == 0;
 }
 
+// A colour key is one sample for grey, three for RGB, each two bytes; a palette's is an alpha
+// for each of at most 256 entries. Other colour types have an alpha channel instead.
+bool KeyFits(unsigned char colourType, std::size_t keySize) {
+  switch (colourType) {
+    case kPngGrey:
+      return keySize == 2;
+    case kPngRgb:
+      return keySize == 6;
+    case kPngPalette:
+      return keySize <= kMaxPaletteSize;
+  }
+  return true;
+}
+
 }  // namespace
 
-std::string CheckPngStructure(const unsigned char* bytes, std::size_t size) {
+PngCheck CheckPngStructure(const unsigned char* bytes, std::size_t size) {
+  PngCheck png;
   const std::size_t firstEnd = kSignatureSize + kChunkFrame + kHeaderDataSize;
   if (size < firstEnd || !IsChunk(bytes + kSignatureSize, "IHDR") ||
       ReadBe32(bytes + kSignatureSize) != kHeaderDataSize) {
-    return "PNG does not start with a complete IHDR chunk";
+    png.error = "PNG does not start with a complete IHDR chunk";
+    return png;
   }
   const unsigned char* header = bytes + kSignatureSize + 8;
-  if (std::string error = CheckPictureSize(ReadBe32(header), ReadBe32(header + 4));
-      !error.empty()) {
-    return error;
+  png.error = CheckPictureSize(ReadBe32(header), ReadBe32(header + 4));
+  if (!png.error.empty()) {
+    return png;
   }
-  const unsigned char colourType = header[9];
+  png.bitDepth = header[8];
+  png.colourType = header[9];
   std::size_t at = kSignatureSize;
   while (size - at >= kChunkFrame) {
     const unsigned char* chunk = bytes + at;
@@ -38,12 +55,19 @@ std::string CheckPngStructure(const unsigned char* bytes, std::size_t size) {
       break;
     }
     if (IsChunk(chunk, "IEND")) {
-      return "";
+      return png;
     }
-    if (IsChunk(chunk, "tRNS") && colourType == kGreyColourType) {
-      return "grey PNG with a tRNS colour key is not supported (save it with an alpha channel)";
+    if (IsChunk(chunk, "tRNS")) {
+      if (png.keyAt != 0 || !KeyFits(png.colourType, length)) {
+        png.error = "PNG tRNS chunk of " + std::to_string(length) +
+                    " bytes does not fit its colour type " + std::to_string(png.colourType);
+        return png;
+      }
+      png.keyAt = at;
+      png.keySize = length;
     }
     at += kChunkFrame + length;
   }
-  return "PNG is cut off before its IEND chunk";
+  png.error = "PNG is cut off before its IEND chunk";
+  return png;
 }

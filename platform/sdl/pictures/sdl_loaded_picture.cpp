@@ -23,8 +23,7 @@ void MakeOpaque(SDL_Surface* surface) {
 
 }  // namespace
 
-DecodedPicture LoadWithSdl(const unsigned char* bytes, std::size_t size, SdlLoader loader,
-                           bool allowAlpha) {
+DecodedPicture LoadWithSdl(const unsigned char* bytes, std::size_t size, SdlLoader loader) {
   DecodedPicture picture;
   if (size > INT_MAX) {
     picture.error = "file of " + std::to_string(size) + " bytes is too large for SDL to read";
@@ -48,13 +47,18 @@ DecodedPicture LoadWithSdl(const unsigned char* bytes, std::size_t size, SdlLoad
     SDL_FreeSurface(loaded);
     return picture;
   }
-  picture.hasAlpha = allowAlpha && CarriesAlpha(loaded);
+  picture.hasAlpha = CarriesAlpha(loaded);
   picture.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(loaded);
   if (picture.surface == nullptr) {
     picture.error = std::string("cannot convert to ARGB8888: ") + SDL_GetError();
-  } else if (!picture.hasAlpha) {
-    MakeOpaque(picture.surface);
   }
   return picture;
+}
+
+void DropAlpha(DecodedPicture& picture) {
+  picture.hasAlpha = false;
+  if (picture.surface != nullptr) {
+    MakeOpaque(picture.surface);
+  }
 }

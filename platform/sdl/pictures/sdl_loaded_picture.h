@@ -9,7 +9,9 @@
 
 using SdlLoader = SDL_Surface* (*)(SDL_RWops* source);
 
-// The picture has alpha when the loader gives an alpha channel or a colour key (a PNG's tRNS) and
-// `allowAlpha` is set; the colour key becomes alpha 0. Without alpha every pixel comes out opaque.
-DecodedPicture LoadWithSdl(const unsigned char* bytes, std::size_t size, SdlLoader loader,
-                           bool allowAlpha);
+// The picture has alpha when the loader gives an alpha channel or a colour key (a PNG's tRNS,
+// which becomes alpha 0); the alpha stays as decoded. Each format then decides what it keeps.
+DecodedPicture LoadWithSdl(const unsigned char* bytes, std::size_t size, SdlLoader loader);
+
+// For a file whose format gives no alpha: every pixel opaque, and hasAlpha false.
+void DropAlpha(DecodedPicture& picture);

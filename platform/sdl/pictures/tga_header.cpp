@@ -18,8 +18,10 @@ bool IsTrueColourDepth(unsigned bits) {
   return bits == 15 || bits == 16 || bits == 24 || bits == 32;
 }
 
+// Grey pixels are 8 bits, or 16 with an alpha byte after the grey.
 std::string CheckPixelDepth(unsigned kind, unsigned depth) {
-  if (kind == kTrueColour ? IsTrueColourDepth(depth) : depth == 8) {
+  if (kind == kTrueColour ? IsTrueColourDepth(depth)
+                          : depth == 8 || (kind == kGrey && depth == 16)) {
     return "";
   }
   return "TGA of image type " + std::to_string(kind) + " cannot have " + std::to_string(depth) +
