@@ -32,8 +32,8 @@ build-sanitize: deps
 
 # The measurements of frame, loading, sound start and memory against bare SDL, in a build of their
 # own, after the tests of the statistics that judge them. BENCH_FLAGS go to Google Benchmark
-# (--benchmark_repetitions=4 pools four times the pairs). Exits non-zero only for a missed target
-# or a measurement that could not run; an inconclusive figure says how to firm it up.
+# (--benchmark_repetitions=20 pools four times the usual pairs). Exits non-zero only for a missed
+# target or a measurement that could not run; an inconclusive figure says how to firm it up.
 BENCH_FLAGS ?=
 
 bench: deps

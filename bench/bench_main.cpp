@@ -2,7 +2,8 @@
 // work. Prints Google Benchmark's report, then a summary with the targets. Exits with 0 when no
 // target is missed, an inconclusive ratio included (the summary says how to firm it up); with 1
 // when a target is missed; with 2 when a measurement could not run. Google Benchmark's flags
-// apply (--benchmark_filter=frame, --benchmark_repetitions=4, ...).
+// apply (--benchmark_filter=frame, ...); --benchmark_repetitions sets how often each paired
+// measurement runs, 5 times unless given, while the sound start and the memory run once.
 #include <benchmark/benchmark.h>
 
 #include <exception>
@@ -21,9 +22,12 @@ constexpr const char* kPlanFile = "frame_plan.txt";
 }  // namespace
 
 int main(int argc, char** argv) {
-  // With repetitions, those of the different measurements alternate at random.
+  // Each repetition of a paired measurement starts its sessions anew, and the repetitions of the
+  // different measurements alternate at random: a figure rests on sessions spread over the run,
+  // not on one session at one moment.
   std::vector<char*> arguments{argv[0],
-                               const_cast<char*>("--benchmark_enable_random_interleaving=true")};
+                               const_cast<char*>("--benchmark_enable_random_interleaving=true"),
+                               const_cast<char*>("--benchmark_repetitions=5")};
   arguments.insert(arguments.end(), argv + 1, argv + argc);
   int count = static_cast<int>(arguments.size());
   benchmark::Initialize(&count, arguments.data());
@@ -33,7 +37,7 @@ int main(int argc, char** argv) {
     const DrawPlan plan = CaptureGameFramePlan();
     SaveDrawPlan(plan, kPlanFile);
     CPairLog pairs;
-    RegisterFrameBenchmarks(plan, pairs);
+    RegisterFrameBenchmarks(pairs);
     RegisterLoadBenchmarks(pairs);
     RegisterSoundStartBenchmark();
     RegisterMemoryBenchmarks(TANO_FRAME_RUN, std::filesystem::absolute(kPlanFile));

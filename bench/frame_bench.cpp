@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kPairs = 500;
+constexpr int kPairs = 100;  // a repetition
 constexpr int kWarmPairs = 20;
 // A block of frames on one session starts with frames that are not timed: they take the switch
 // from the other session's renderer and caches, which the game running alone never pays.
@@ -38,13 +38,17 @@ TimedPair FramePair(bool gameFirst, CPlaySession& game, CPlaySession& bare) {
 }
 
 void PairedFrames(benchmark::State& state, const std::string& name, const std::string& driver,
-                  const DrawPlan& plan, CPairLog* log) {
+                  CPairLog* log) {
   Guarded(state, [&] {
     const CVideoDriver video(driver);
     // The kit starts SDL first; bare SDL, started second, ends only what it started.
     CGameSession game;
     game.Load();
     game.StartLevelFive();
+    // Bare SDL makes the copies of this very stage, so that both draw the same pixels.
+    BeginDrawCapture();
+    game.Frame();
+    const DrawPlan plan = EndDrawCapture();
     CBareSession bare(SheetTextures::kStacked);
     bare.Load();
     bare.UsePlan(plan);
@@ -58,22 +62,18 @@ void PairedFrames(benchmark::State& state, const std::string& name, const std::s
       log->Add(name, FramePair(gameFirst, game, bare));
       gameFirst = !gameFirst;
     }
-    BeginDrawCapture();
-    game.Frame();
-    const std::size_t draws = EndDrawCapture().size();
     if (!game.Steady()) throw std::runtime_error("the figure crashed or took an item");
-    if (draws != plan.size()) throw std::runtime_error("the game's frame no longer makes the plan");
     state.SetLabel(game.RendererName());
-    state.counters[bench_names::kDraws] = static_cast<double>(draws);
+    state.counters[bench_names::kDraws] = static_cast<double>(plan.size());
   });
 }
 
 }  // namespace
 
-void RegisterFrameBenchmarks(const DrawPlan& plan, CPairLog& log) {
+void RegisterFrameBenchmarks(CPairLog& log) {
   for (const std::string driver : bench_names::kFrameDrivers) {
     const std::string name = bench_names::FrameName(driver);
-    benchmark::RegisterBenchmark(name.c_str(), PairedFrames, name, driver, plan, &log)
+    benchmark::RegisterBenchmark(name.c_str(), PairedFrames, name, driver, &log)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(kPairs);
   }

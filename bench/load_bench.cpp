@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kPairs = 400;
+constexpr int kPairs = 80;  // a repetition
 constexpr int kWarmPairs = 4;
 
 // Only the load is timed; the session then forgets all it loaded, to load again as the first time.

@@ -43,7 +43,8 @@ void RegisterMemoryBenchmarks(const std::string& frameRun, const std::filesystem
       benchmark::RegisterBenchmark(bench_names::MemoryName(side, driver).c_str(), PeakMemory,
                                    frameRun, side, driver, planFile)
           ->Unit(benchmark::kMillisecond)
-          ->Iterations(1);
+          ->Iterations(1)
+          ->Repetitions(1);
     }
   }
 }

@@ -7,9 +7,9 @@
 #include "draw_plan.h"
 #include "pair_log.h"
 
-// A frame of play at level 5, the game on the real kit and bare SDL making `plan`'s copies, in
+// A frame of play at level 5, the game on the real kit and bare SDL making the same copies, in
 // pairs that go to `log`.
-void RegisterFrameBenchmarks(const DrawPlan& plan, CPairLog& log);
+void RegisterFrameBenchmarks(CPairLog& log);
 // The five data files and the high-score file, through CGame::Load and the plain way, in pairs
 // that go to `log`.
 void RegisterLoadBenchmarks(CPairLog& log);

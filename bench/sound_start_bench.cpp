@@ -57,5 +57,6 @@ void RegisterSoundStartBenchmark() {
   benchmark::RegisterBenchmark(bench_names::kSoundStart, SoundStart)
       ->Unit(benchmark::kMillisecond)
       ->UseManualTime()
-      ->Iterations(kStarts);
+      ->Iterations(kStarts)
+      ->Repetitions(1);
 }

@@ -142,7 +142,7 @@ void CSummaryReporter::Advice() const {
       << "\nInconclusive: the 95 % interval straddles the target, so this run cannot tell a miss "
          "from noise. For a firmer figure, take more pairs, as the pairs of every repetition add "
          "up, with fewer other programs running:\n  make bench BENCH_FLAGS='--benchmark_filter="
-      << filter << " --benchmark_repetitions=4'\n";
+      << filter << " --benchmark_repetitions=20'\n";
 }
 
 void CSummaryReporter::Finalize() {
