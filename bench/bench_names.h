@@ -21,6 +21,9 @@ constexpr const char* kSoundStart = "sound_start/game";
 // Counters.
 constexpr const char* kDraws = "draws";
 constexpr const char* kWorstSeconds = "worst_s";
+// The worst of each start's wait over the gap between the mixer's buffer that carried the sound
+// and the one before it.
+constexpr const char* kWorstBuffers = "worst_buffers";
 constexpr const char* kBufferSeconds = "buffer_s";
 constexpr const char* kBufferFrames = "buffer_frames";
 constexpr const char* kWidestGapSeconds = "gap_s";    // before a buffer that carried the sound

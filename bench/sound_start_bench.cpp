@@ -25,6 +25,7 @@ void SoundStart(benchmark::State& state) {
     // A start falls anywhere in the mixer's period: after the silence, a random wait.
     std::mt19937 chance(2024);
     double worst = 0.0;
+    double worstBuffers = 0.0;
     int late = 0;
     double widestGap = 0.0;
     for (auto _ : state) {
@@ -40,10 +41,15 @@ void SoundStart(benchmark::State& state) {
       const double seconds = std::chrono::duration<double>(heard.at - started).count();
       state.SetIterationTime(seconds);
       worst = std::max(worst, seconds);
+      // Paired with the mixer's pace at that very start: a busy machine that wakes the mixer
+      // late stretches the buffer and the wait for it alike.
+      worstBuffers =
+          std::max(worstBuffers, seconds / std::chrono::duration<double>(heard.gap).count());
       late = std::max(late, heard.silentBuffersAfter);
       widestGap = std::max(widestGap, std::chrono::duration<double>(heard.gap).count());
     }
     state.counters[bench_names::kWorstSeconds] = worst;
+    state.counters[bench_names::kWorstBuffers] = worstBuffers;
     state.counters[bench_names::kLateBuffers] = late;
     state.counters[bench_names::kWidestGapSeconds] = widestGap;
     state.counters[bench_names::kBufferSeconds] = probe.BufferSeconds();

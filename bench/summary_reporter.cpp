@@ -107,13 +107,15 @@ void CSummaryReporter::SoundRow() {
   const double worst = sound->counters.at(bn::kWorstSeconds);
   const double buffer = sound->counters.at(bn::kBufferSeconds);
   const double late = sound->counters.at(bn::kLateBuffers);
-  Row(Format("StartSound to its first samples in the mixer's output, worst (mean %.2f ms)",
+  const double buffers = sound->counters.at(bn::kWorstBuffers);
+  Row(Format("StartSound to its first samples in the mixer's output, worst, in buffers of the "
+             "mixer's pace at that start (mean %.2f ms)",
              sound->seconds * 1e3),
       Format("%.2f ms", worst * 1e3),
       Format("one buffer: %.0f frames, ", sound->counters.at(bn::kBufferFrames)) +
           Format("%.2f ms", buffer * 1e3),
-      Format("%.2f buffers", worst / buffer), "", "", "≤ 1 buffer",
-      MetOrMissed(buffer > 0.0 && worst <= buffer));
+      Format("%.3f buffers", buffers), "", "", "≤ 1 buffer",
+      MetOrMissed(buffers > 0.0 && buffers <= 1.0));
   Row("buffers mixed after StartSound returned, still without the sound, worst",
       Format("%.0f", late),
       Format("the mixer's widest gap before such a buffer: %.2f ms",
