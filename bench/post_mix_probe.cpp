@@ -17,9 +17,23 @@ int FrameBytes() {
 
 }  // namespace
 
-CPostMixProbe::CPostMixProbe() { Mix_SetPostMix(&CPostMixProbe::Hook, this); }
+CPostMixProbe::CPostMixProbe() {
+  Mix_HookMusic(&CPostMixProbe::MixBegins, this);
+  Mix_SetPostMix(&CPostMixProbe::Hook, this);
+}
 
-CPostMixProbe::~CPostMixProbe() { Mix_SetPostMix(nullptr, nullptr); }
+CPostMixProbe::~CPostMixProbe() {
+  Mix_SetPostMix(nullptr, nullptr);
+  Mix_HookMusic(nullptr, nullptr);
+}
+
+// Leaves the buffer as the mixer cleared it: no music.
+void CPostMixProbe::MixBegins(void* probe, Uint8*, int) {
+  auto* self = static_cast<CPostMixProbe*>(probe);
+  std::lock_guard<std::mutex> lock(self->mutex_);
+  self->lastMixBegan_ = self->mixBegan_;
+  self->mixBegan_ = Clock::now();
+}
 
 void CPostMixProbe::Hook(void* probe, Uint8* stream, int length) {
   const bool sound = std::any_of(stream, stream + length, [](Uint8 byte) { return byte != 0; });
@@ -35,7 +49,7 @@ void CPostMixProbe::Mixed(bool sound, int length) {
       if (sound) {
         heard_ = true;
         heardAt_ = now;
-        heardGap_ = now - lastMixAt_;
+        heardGap_ = now - lastMixBegan_;
       } else if (silent_ < kMaxSilent) {
         silentAt_[silent_++] = now;
       }
@@ -45,7 +59,6 @@ void CPostMixProbe::Mixed(bool sound, int length) {
       listening_ = true;
       silent_ = 0;
     }
-    lastMixAt_ = now;
   }
   mixed_.notify_all();
 }

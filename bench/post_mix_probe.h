@@ -1,6 +1,7 @@
 // Watches the mixer's output from its post-mix hook, which sees every buffer once it is mixed:
 // when a started sound's samples first appear there, whether a buffer mixed after the start
-// went without them, and how long a buffer is.
+// went without them, and how long a buffer is. The music hook, which the mixer calls first in
+// every buffer, tells when each mix began.
 #pragma once
 
 #include <SDL_mixer.h>
@@ -16,11 +17,13 @@ class CPostMixProbe {
   struct Heard {
     Clock::time_point at;    // when the hook saw the first buffer with a non-zero sample
     int silentBuffersAfter;  // buffers mixed without it after the given moment
-    Clock::duration gap;     // since the buffer mixed before it: the mixer's pace at that time
+    // Since the mix of the buffer before it began: the mixer's pace at that time. A start that
+    // came after that mix began, even while it ran, had this buffer as its first chance.
+    Clock::duration gap;
   };
 
-  CPostMixProbe();   // installs the hook; the mixer must be open
-  ~CPostMixProbe();  // removes it
+  CPostMixProbe();   // installs the hooks; the mixer must be open, no music playing
+  ~CPostMixProbe();  // removes them
   CPostMixProbe(const CPostMixProbe&) = delete;
   CPostMixProbe& operator=(const CPostMixProbe&) = delete;
 
@@ -34,6 +37,7 @@ class CPostMixProbe {
 
  private:
   static void Hook(void* probe, Uint8* stream, int length);
+  static void MixBegins(void* probe, Uint8* stream, int length);
   void Mixed(bool sound, int length);
 
   static constexpr int kMaxSilent = 64;
@@ -44,7 +48,8 @@ class CPostMixProbe {
   bool listening_ = false;
   bool heard_ = false;
   Clock::time_point heardAt_;
-  Clock::time_point lastMixAt_;
+  Clock::time_point mixBegan_;      // of the buffer being mixed
+  Clock::time_point lastMixBegan_;  // of the buffer mixed before it
   Clock::duration heardGap_{};
   Clock::time_point silentAt_[kMaxSilent];  // the silent buffers mixed while listening
   int silent_ = 0;
