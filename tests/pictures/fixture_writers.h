@@ -22,6 +22,7 @@ inline constexpr std::size_t kJpegTrailingBytes = 74;
 bool WriteJpegWithTrailingBytes(const PictureFixture& fixture, const std::string& path);
 // Through libjpeg, for the forms that SDL2_image does not write.
 bool WriteJpegProgressive(const PictureFixture& fixture, const std::string& path);
+bool WriteJpegArithmetic(const PictureFixture& fixture, const std::string& path);
 bool WriteJpegGrey(const PictureFixture& fixture, const std::string& path);
 bool WriteJpegCmyk(const PictureFixture& fixture, const std::string& path);
 

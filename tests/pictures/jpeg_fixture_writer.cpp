@@ -18,6 +18,7 @@ struct JpegForm {
   J_COLOR_SPACE colourSpace;
   int components;
   bool progressive;
+  bool arithmetic = false;
 };
 
 // CMYK as Adobe's tools store it, each byte the light its ink lets through: black from the
@@ -56,6 +57,7 @@ bool WriteJpegForm(const PictureFixture& fixture, const std::string& path, const
   if (form.progressive) {
     jpeg_simple_progression(&info);
   }
+  info.arith_code = form.arithmetic ? TRUE : FALSE;
   jpeg_start_compress(&info, TRUE);
   for (int y = 0; y < fixture.height; ++y) {
     Bytes row;
@@ -76,6 +78,10 @@ bool WriteJpegForm(const PictureFixture& fixture, const std::string& path, const
 
 bool WriteJpegProgressive(const PictureFixture& fixture, const std::string& path) {
   return WriteJpegForm(fixture, path, {JCS_RGB, 3, true});
+}
+
+bool WriteJpegArithmetic(const PictureFixture& fixture, const std::string& path) {
+  return WriteJpegForm(fixture, path, {JCS_RGB, 3, false, true});
 }
 
 bool WriteJpegGrey(const PictureFixture& fixture, const std::string& path) {

@@ -53,8 +53,8 @@ const Case kCases[] = {
     {"12-bit samples, extended", Frame(0xC1, 12), "JPEG of 12-bit samples is not supported"},
     {"lossless", Frame(0xC3, 8), "JPEG of lossless coding is not supported"},
     {"hierarchical", Frame(0xC5, 8), "JPEG of hierarchical coding is not supported"},
-    {"arithmetic", Frame(0xC9, 8), "JPEG of arithmetic coding is not supported"},
-    {"arithmetic, progressive", Frame(0xCA, 8), "JPEG of arithmetic coding is not supported"},
+    {"hierarchical, arithmetic", Frame(0xCD, 8), "JPEG of hierarchical coding is not supported"},
+    {"lossless, arithmetic", Frame(0xCB, 8), "JPEG of lossless coding is not supported"},
 };
 
 TEST(JpegMarkers, ThatDoNotHoldUpAreRefused) {

@@ -45,6 +45,7 @@ constexpr PictureFixture kFixtures[] = {
     {"jpeg_trailing_bytes.dat", "JPEG", 16, 8, kGradient, kOpaque, false, 20,
      WriteJpegWithTrailingBytes},
     {"jpeg_progressive.dat", "JPEG", 16, 8, kGradient, kOpaque, false, 20, WriteJpegProgressive},
+    {"jpeg_arithmetic.dat", "JPEG", 16, 8, kGradient, kOpaque, false, 20, WriteJpegArithmetic},
     {"jpeg_grey.dat", "JPEG", 16, 8, kGrey, kOpaque, false, 8, WriteJpegGrey},
     {"jpeg_cmyk.dat", "JPEG", 16, 8, kGradient, kOpaque, false, 24, WriteJpegCmyk},
     {"tga24.dat", "TGA", 16, 8, kGradient, kOpaque, false, 0, WriteTga24BottomUp},

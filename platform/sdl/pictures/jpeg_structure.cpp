@@ -24,17 +24,25 @@ bool HasNoLength(unsigned char marker) {
 
 bool IsRestart(unsigned char marker) { return marker >= 0xD0 && marker <= 0xD7; }
 
-// Baseline (C0), extended (C1) and progressive (C2) Huffman coding are what libjpeg and
-// stb_image both read; the rest of the frames are lossless, hierarchical or arithmetic-coded.
+// libjpeg reads arithmetic coding; stb_image, the Windows build's decoder, does not.
+#ifdef _WIN32
+constexpr bool kReadsArithmeticCoding = false;
+#else
+constexpr bool kReadsArithmeticCoding = true;
+#endif
+
+// Sequential (C0, C1, C9) and progressive (C2, CA) frames are read; lossless (C3, CB) and
+// hierarchical (C5 to C7, CD to CF) ones are not.
 std::string CheckFrame(const unsigned char* segment, std::size_t length) {
   const unsigned char marker = segment[1];
   if (length < kFrameHeaderSize) {
     return "JPEG frame header is too short";
   }
-  if (marker > 0xC2) {
-    const char* coding = (marker & 0x08) != 0   ? "arithmetic"
-                         : (marker & 0x04) != 0 ? "hierarchical"
-                                                : "lossless";
+  const bool hierarchical = (marker & 0x04) != 0;
+  const bool lossless = (marker & 0x03) == 0x03;
+  const bool arithmetic = (marker & 0x08) != 0;
+  if (hierarchical || lossless || (arithmetic && !kReadsArithmeticCoding)) {
+    const char* coding = hierarchical ? "hierarchical" : lossless ? "lossless" : "arithmetic";
     return std::string("JPEG of ") + coding + " coding is not supported";
   }
   if (segment[4] != 8) {
