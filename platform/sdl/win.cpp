@@ -4,17 +4,20 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <cstdio>
 #include <thread>
 
-// A real message box (caption as title, the text, one OK button), with or without a window,
-// and the same "caption: text" on stderr, where it stands when no display is available.
+#include "platform/sdl/kit_state.h"
+
+// A real message box (caption as title, the text, one OK button), with or without a window.
+// What it says goes to the kit's log: the game gives the failure its own line on stderr.
 int MessageBoxA(HWND /*owner*/, LPCSTR text, LPCSTR caption, UINT /*type*/) {
   const char* t = text != nullptr ? text : "";
   const char* c = caption != nullptr ? caption : "";
-  std::fprintf(stderr, "%s: %s\n", c, t);
-  std::fflush(stderr);
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, c, t, nullptr);
+  tano_kit::CKitLog& log = tano_kit::Kit().log;
+  log.Line("Message box \"%s\": %s", c, t);
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, c, t, nullptr) != 0) {
+    log.Line("Message box: not shown: %s", SDL_GetError());
+  }
   return 1;  // IDOK
 }
 
