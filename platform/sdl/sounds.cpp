@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstring>
 
+#include "platform/sdl/audio_library_messages.h"
 #include "platform/sdl/file_bytes.h"
 
 namespace tano_kit {
@@ -62,6 +63,7 @@ void CSounds::OpenAudio() {
   CloseAudio();
   // A WAVE file whose data runs short is refused rather than played in part.
   SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
+  RouteAudioLibraryMessages(log_);
   int decoders = Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
   log_.Line("Audio: decoders%s%s",
             (decoders & MIX_INIT_OGG) != 0 ? " Ogg Vorbis" : " (no Ogg Vorbis)",

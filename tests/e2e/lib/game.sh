@@ -34,12 +34,18 @@ new_game_folder() {
   echo "$folder"
 }
 
+# The audio driver that start_game names; empty for the one SDL picks, as when a player starts it.
+game_audio_driver=dummy
+
 # Starts the program in the folder, with the folder's own lock folder unless one is given;
 # sets game_pid.
 start_game() {
   local folder=$1 lock_folder=${2:-$1/xdg}
-  (cd "$folder" && XDG_RUNTIME_DIR=$lock_folder SDL_AUDIODRIVER=dummy \
-    exec "$game_program" >stdout.txt 2>stderr.txt) &
+  (
+    cd "$folder"
+    if [ -n "$game_audio_driver" ]; then export SDL_AUDIODRIVER=$game_audio_driver; else unset SDL_AUDIODRIVER; fi
+    XDG_RUNTIME_DIR=$lock_folder exec "$game_program" >stdout.txt 2>stderr.txt
+  ) &
   game_pid=$!
   started_pids+=("$game_pid")
   note_on_failure "$folder/stderr.txt" "$folder/Log.txt"
