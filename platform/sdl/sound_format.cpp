@@ -119,13 +119,17 @@ bool WaveDataCutOff(const unsigned char* bytes, std::size_t size) {
 }
 
 std::vector<unsigned char> Mp3ForMixer(const unsigned char* bytes, std::size_t size) {
-  constexpr std::size_t kZeroTail = 128;  // the longest tag footer SDL2_mixer looks for: ID3v1's
+  constexpr std::size_t kId3v1Size = 128;  // "TAG", then the fields, 125 bytes
   const std::size_t first = FirstMp3Frame(bytes, size);
   std::vector<unsigned char> mp3;
   if (first == kNone) return mp3;
-  mp3.reserve(size - first + kZeroTail);
+  mp3.reserve(size - first + 2 * kId3v1Size);
   mp3.assign(bytes + first, bytes + size);
-  mp3.resize(mp3.size() + kZeroTail, 0);
+  for (int tag = 0; tag < 2; ++tag) {
+    const std::size_t at = mp3.size();
+    mp3.resize(at + kId3v1Size, 0);
+    std::memcpy(mp3.data() + at, "TAG", 3);
+  }
   return mp3;
 }
 

@@ -28,10 +28,14 @@ std::optional<std::uint32_t> DeclaredSampleRate(const unsigned char* bytes, std:
 // SDL does with its strict truncation rule, but SDL first allocates what the chunk claims.
 bool WaveDataCutOff(const unsigned char* bytes, std::size_t size);
 
-// An MP3 as the mixer gets it: from its first frame, past any ID3v2 tag, and with 128 zero bytes
-// after its end, so that SDL2_mixer 2.6's tag readers find no tag at either end. Its ID3v2
-// reader reads, and its APE reader writes, past their buffers on tags that claim too much; the
-// kit needs no tags.
+// An MP3 as the mixer gets it: from its first frame, past any ID3v2 tag, and followed by two
+// empty ID3v1 tags, so that SDL2_mixer 2.6's tag readers find no tag of the file's own at either
+// end. Its ID3v2 reader reads, and its APE reader writes, past their buffers on tags that claim
+// too much; the kit needs no tags. The mixer takes the last empty tag away and looks before it
+// for the other kinds of end tag, finding only the first one's zeros; its decoder, mpg123, skips
+// that first one without a word and takes it as the stream's ID3v1, so the stream is as long as
+// a Xing header says. Zero bytes alone had it print notes of a bad frame header and a wrong
+// length.
 std::vector<unsigned char> Mp3ForMixer(const unsigned char* bytes, std::size_t size);
 
 const char* SoundFormatName(SoundFormat format);

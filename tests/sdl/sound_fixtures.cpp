@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -131,7 +132,7 @@ Bytes MakeOggVorbis(double seconds) {
   return out;
 }
 
-Bytes MakeMp3(double seconds) {
+Bytes MakeMp3(double seconds, bool xingHeader) {
   std::vector<std::int16_t> samples = Tone(seconds);
   lame_global_flags* lame = lame_init();
   lame_set_num_channels(lame, 1);
@@ -139,7 +140,7 @@ Bytes MakeMp3(double seconds) {
   lame_set_out_samplerate(lame, kRate);
   lame_set_mode(lame, MONO);
   lame_set_brate(lame, 64);
-  lame_set_bWriteVbrTag(lame, 0);
+  lame_set_bWriteVbrTag(lame, xingHeader ? 1 : 0);
   lame_set_write_id3tag_automatic(lame, 0);
   if (lame_init_params(lame) < 0) throw std::runtime_error("lame");
   Bytes out(samples.size() * 5 / 4 + 7200 + 16384);
@@ -150,8 +151,13 @@ Bytes MakeMp3(double seconds) {
   int flushed =
       lame_encode_flush(lame, out.data() + written, static_cast<int>(out.size()) - written);
   if (flushed < 0) throw std::runtime_error("lame_encode_flush");
-  lame_close(lame);
   out.resize(static_cast<std::size_t>(written + flushed));
+  if (xingHeader) {
+    // The stream began with a placeholder frame; its contents are known only now.
+    if (lame_get_lametag_frame(lame, out.data(), out.size()) == 0)
+      throw std::runtime_error("lame tag");
+  }
+  lame_close(lame);
   return out;
 }
 
@@ -172,6 +178,27 @@ Bytes WithId3Tag(const Bytes& mp3, std::uint32_t claimedSize) {
     out.push_back(static_cast<unsigned char>((size >> shift) & 0x7f));
   Append(out, frame.data(), frame.size());
   Append(out, mp3.data(), mp3.size());
+  return out;
+}
+
+Bytes WithApeFooterClaimingTooMuch(const Bytes& mp3) {
+  Bytes out = mp3;
+  Text(out, "APETAGEX");
+  Le32(out, 2000);  // version
+  Le32(out, static_cast<std::uint32_t>(mp3.size() + 1000));
+  Le32(out, 1);                   // items
+  Le32(out, 0);                   // flags: a footer
+  out.resize(out.size() + 8, 0);  // reserved
+  return out;
+}
+
+Bytes WithLyrics3FooterClaimingTooMuch(const Bytes& mp3) {
+  Bytes out = mp3;
+  char size[7];
+  std::snprintf(size, sizeof size, "%06u", static_cast<unsigned>(mp3.size() + 1000));
+  Text(out, "LYRICSBEGIN");
+  Text(out, size);
+  Text(out, "LYRICS200");
   return out;
 }
 

@@ -61,19 +61,58 @@ TEST_F(Sounds, Mp3WhoseId3TitleClaimsMoreThanTheFileLoads) {
       << ReadText(work_ / "Log.txt");
 }
 
-// The MP3 reaches the mixer with no tags around it, and decodes to the same samples.
-TEST_F(Sounds, Mp3DecodesTheSameWithoutItsTags) {
-  const Bytes mp3 = MakeMp3(0.3);
-  SDL_RWops* source = SDL_RWFromConstMem(mp3.data(), static_cast<int>(mp3.size()));
-  Mix_Chunk* plain = Mix_LoadWAV_RW(source, 1);
-  ASSERT_NE(plain, nullptr) << Mix_GetError();
-  const Bytes tagged = WithId3Tag(mp3);
-  Mix_Chunk* kit = tano_kit::DecodeSound(tagged.data(), tagged.size(), tano_kit::SoundFormat::kMp3);
+Mix_Chunk* MixerDecode(const Bytes& bytes) {
+  return Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+}
+
+Mix_Chunk* KitDecode(const Bytes& bytes) {
+  return tano_kit::DecodeSound(bytes.data(), bytes.size(), tano_kit::SoundFormat::kMp3);
+}
+
+void ExpectSameSamples(const Mix_Chunk* kit, const Mix_Chunk* plain) {
   ASSERT_NE(kit, nullptr) << Mix_GetError();
-  EXPECT_EQ(kit->alen, plain->alen);
+  ASSERT_NE(plain, nullptr);
+  ASSERT_EQ(kit->alen, plain->alen);
   EXPECT_EQ(std::memcmp(kit->abuf, plain->abuf, plain->alen), 0);
+}
+
+// The MP3 reaches the mixer with none of its tags, and decodes to the same samples: the mixer's
+// own readers of end tags refuse a file whose tag claims more than the file holds.
+TEST_F(Sounds, Mp3DecodesTheSameWithoutItsTags) {
+  struct Case {
+    const char* what;
+    Bytes (*tagged)(const Bytes&);
+  };
+  const Case cases[] = {
+      {"an ID3v2 tag in front", [](const Bytes& mp3) { return WithId3Tag(mp3); }},
+      {"an APE footer claiming too much", WithApeFooterClaimingTooMuch},
+      {"a Lyrics3 footer claiming too much", WithLyrics3FooterClaimingTooMuch},
+  };
+  const Bytes mp3 = MakeMp3(0.3);
+  Mix_Chunk* plain = MixerDecode(mp3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Mix_Chunk* kit = KitDecode(c.tagged(mp3));
+    ExpectSameSamples(kit, plain);
+    Mix_FreeChunk(kit);
+  }
   Mix_FreeChunk(plain);
-  Mix_FreeChunk(kit);
+}
+
+// What the kit adds after the stream keeps the mixer's tag readers from its end without the
+// decoder printing a note about it.
+TEST_F(Sounds, Mp3DecodesWithoutANoteFromTheDecoder) {
+  for (const bool xingHeader : {false, true}) {
+    SCOPED_TRACE(xingHeader ? "with a Xing header" : "without a Xing header");
+    const Bytes mp3 = MakeMp3(0.3, xingHeader);
+    Mix_Chunk* plain = MixerDecode(mp3);
+    testing::internal::CaptureStderr();
+    Mix_Chunk* kit = KitDecode(mp3);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    ExpectSameSamples(kit, plain);
+    Mix_FreeChunk(kit);
+    Mix_FreeChunk(plain);
+  }
 }
 
 // The mixer would stretch a sound at 1 Hz 44100 times over, for seconds.
