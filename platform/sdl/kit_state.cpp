@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/sdl/lost_display.h"
+
 namespace tano_kit {
 
 namespace {
@@ -53,6 +55,7 @@ int CKit::Start() {
   // and a window that never got the focus (no window manager) is active.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   window.NameClass();
+  EndOnLostDisplay(log);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     log.Line("Video: cannot start: %s", SDL_GetError());
     return AbandonStart();
