@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/sdl/file_bytes.h"
+#include "platform/sdl/pictures/argb_surface.h"
 #include "platform/sdl/pictures/picture_decoder.h"
 
 namespace tano_kit {
@@ -11,9 +12,8 @@ namespace tano_kit {
 void ApplyTransparencyRule(SDL_Surface* surface, bool hasAlpha) {
   if (hasAlpha) return;
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-  auto* rows = static_cast<unsigned char*>(surface->pixels);
   for (int y = 0; y < surface->h; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(rows + static_cast<std::size_t>(y) * surface->pitch);
+    Uint32* row = ArgbRow(surface, y);
     for (int x = 0; x < surface->w; ++x) {
       Uint32 rgb = row[x] & 0x00ffffffu;
       row[x] = rgb == 0 ? 0u : (rgb | 0xff000000u);

@@ -27,6 +27,5 @@ SDL_Surface* NewArgbSurface(int width, int height, std::string& error) {
 
 void StoreArgb(SDL_Surface* surface, int x, int y, std::uint32_t r, std::uint32_t g,
                std::uint32_t b, std::uint32_t a) {
-  auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
-  row[x] = (a << 24) | (r << 16) | (g << 8) | b;
+  ArgbRow(surface, y)[x] = (a << 24) | (r << 16) | (g << 8) | b;
 }

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -21,6 +22,12 @@ std::string CheckPictureSize(std::uint64_t width, std::uint64_t height);
 
 // A new ARGB8888 surface of an accepted size; null with `error` set when SDL cannot make it.
 SDL_Surface* NewArgbSurface(int width, int height, std::string& error);
+
+// Row `y` of an ARGB8888 surface, one Uint32 a pixel.
+inline Uint32* ArgbRow(SDL_Surface* surface, int y) {
+  return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                   static_cast<std::size_t>(y) * surface->pitch);
+}
 
 void StoreArgb(SDL_Surface* surface, int x, int y, std::uint32_t r, std::uint32_t g,
                std::uint32_t b, std::uint32_t a);

@@ -1,7 +1,8 @@
 #include "jpeg_cmyk.h"
 
-#include <cstddef>
 #include <cstdint>
+
+#include "argb_surface.h"
 
 namespace {
 
@@ -15,9 +16,8 @@ std::uint32_t Light(std::uint32_t colour, std::uint32_t black) {
 void CmykToRgb(SDL_Surface* surface, bool adobe) {
   // As the light each ink lets through: Adobe's inverted bytes are that already.
   const std::uint32_t flip = adobe ? 0 : 0xFF;
-  auto* rows = static_cast<unsigned char*>(surface->pixels);
   for (int y = 0; y < surface->h; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(rows + static_cast<std::size_t>(y) * surface->pitch);
+    Uint32* row = ArgbRow(surface, y);
     for (int x = 0; x < surface->w; ++x) {
       const std::uint32_t c = (row[x] & 0xFF) ^ flip;
       const std::uint32_t m = ((row[x] >> 8) & 0xFF) ^ flip;

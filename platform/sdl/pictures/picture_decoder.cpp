@@ -49,7 +49,7 @@ DecodedPicture DecodePicture(const unsigned char* bytes, std::size_t size) {
     picture.error = "not a BMP, PNG, JPEG, DDS or BGRA picture, nor a TGA: " + tga.error;
     return picture;
   }
-  picture = DecodeTga(bytes, size, tga.alphaBits);
+  picture = DecodeTga(bytes, size, tga);
   picture.format = "TGA";
   return picture;
 }

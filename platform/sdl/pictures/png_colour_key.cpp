@@ -1,16 +1,16 @@
 #include "png_colour_key.h"
 
+#include "argb_surface.h"
 #include "byte_order.h"
 
 namespace {
 
-constexpr std::size_t kHeaderAt = 8;  // the IHDR chunk, after the signature
-constexpr std::size_t kHeaderDataSize = 13;
-constexpr std::size_t kBitDepthAt = kHeaderAt + 8 + 8;
-constexpr std::size_t kChunkFrame = 12;
+// IHDR's bit depth, past the chunk's length and type and the width and height.
+constexpr std::size_t kBitDepthAt = kPngSignatureSize + 8 + 8;
 constexpr unsigned char kGreyAlpha = 4;
 
-// The CRC-32 that closes a PNG chunk, over its type and data.
+// The CRC-32 that closes a PNG chunk, over its type and data; here, as the Windows build has no
+// zlib.
 std::uint32_t ChunkCrc(const unsigned char* typeAndData, std::size_t size) {
   std::uint32_t crc = 0xFFFFFFFFu;
   for (std::size_t i = 0; i < size; ++i) {
@@ -28,8 +28,8 @@ void PutBe32(unsigned char* at, std::uint32_t value) {
   }
 }
 
-bool IsWideGrey(const PngColourKey& key) {
-  return key.colourType == kPngGrey && key.bitDepth == 16;
+bool IsWideGrey(unsigned char colourType, unsigned char bitDepth) {
+  return colourType == kPngGrey && bitDepth == 16;
 }
 
 // What the decoders make of a sample of `depth` bits: 1, 2 and 4 bits scaled up to 8, 16 bits
@@ -60,12 +60,12 @@ bool ReadPngColourKey(const unsigned char* bytes, const PngCheck& png, PngColour
 std::vector<unsigned char> PngWithoutColourKey(const unsigned char* bytes, std::size_t size,
                                                const PngCheck& png) {
   std::vector<unsigned char> unkeyed(bytes, bytes + png.keyAt);
-  unkeyed.insert(unkeyed.end(), bytes + png.keyAt + kChunkFrame + png.keySize, bytes + size);
-  if (png.colourType == kPngGrey && png.bitDepth == 16) {
+  unkeyed.insert(unkeyed.end(), bytes + png.keyAt + kPngChunkFrame + png.keySize, bytes + size);
+  if (IsWideGrey(png.colourType, png.bitDepth)) {
     unkeyed[kBitDepthAt] = 8;
     unkeyed[kBitDepthAt + 1] = kGreyAlpha;
-    unsigned char* typeAndData = unkeyed.data() + kHeaderAt + 4;
-    PutBe32(typeAndData + 4 + kHeaderDataSize, ChunkCrc(typeAndData, 4 + kHeaderDataSize));
+    unsigned char* typeAndData = unkeyed.data() + kPngSignatureSize + 4;
+    PutBe32(typeAndData + 4 + kPngHeaderDataSize, ChunkCrc(typeAndData, 4 + kPngHeaderDataSize));
   }
   return unkeyed;
 }
@@ -75,15 +75,15 @@ void ApplyPngColourKey(SDL_Surface* surface, const PngColourKey& key) {
   const bool grey = key.colourType == kPngGrey;
   const std::uint32_t green = grey ? red : AsDecoded(key.samples[1], key.bitDepth);
   const std::uint32_t blue = grey ? red : AsDecoded(key.samples[2], key.bitDepth);
-  auto* rows = static_cast<unsigned char*>(surface->pixels);
   for (int y = 0; y < surface->h; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(rows + static_cast<std::size_t>(y) * surface->pitch);
+    Uint32* row = ArgbRow(surface, y);
     for (int x = 0; x < surface->w; ++x) {
       const std::uint32_t r = (row[x] >> 16) & 0xFF;
       const std::uint32_t g = (row[x] >> 8) & 0xFF;
       const std::uint32_t b = row[x] & 0xFF;
-      const bool keyed = IsWideGrey(key) ? ((r << 8) | (row[x] >> 24)) == key.samples[0]
-                                         : r == red && g == green && b == blue;
+      const bool keyed = IsWideGrey(key.colourType, key.bitDepth)
+                             ? ((r << 8) | (row[x] >> 24)) == key.samples[0]
+                             : r == red && g == green && b == blue;
       row[x] = (row[x] & 0x00FFFFFFu) | (keyed ? 0u : 0xFF000000u);
     }
   }

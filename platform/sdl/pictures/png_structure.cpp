@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr std::size_t kSignatureSize = 8;
-constexpr std::size_t kChunkFrame = 12;  // length, type and CRC around the data
-constexpr std::size_t kHeaderDataSize = 13;
 constexpr std::size_t kMaxPaletteSize = 256;
 
 bool IsChunk(const unsigned char* chunk, const char* type) {
@@ -34,24 +31,24 @@ bool KeyFits(unsigned char colourType, std::size_t keySize) {
 
 PngCheck CheckPngStructure(const unsigned char* bytes, std::size_t size) {
   PngCheck png;
-  const std::size_t firstEnd = kSignatureSize + kChunkFrame + kHeaderDataSize;
-  if (size < firstEnd || !IsChunk(bytes + kSignatureSize, "IHDR") ||
-      ReadBe32(bytes + kSignatureSize) != kHeaderDataSize) {
+  const std::size_t firstEnd = kPngSignatureSize + kPngChunkFrame + kPngHeaderDataSize;
+  if (size < firstEnd || !IsChunk(bytes + kPngSignatureSize, "IHDR") ||
+      ReadBe32(bytes + kPngSignatureSize) != kPngHeaderDataSize) {
     png.error = "PNG does not start with a complete IHDR chunk";
     return png;
   }
-  const unsigned char* header = bytes + kSignatureSize + 8;
+  const unsigned char* header = bytes + kPngSignatureSize + 8;
   png.error = CheckPictureSize(ReadBe32(header), ReadBe32(header + 4));
   if (!png.error.empty()) {
     return png;
   }
   png.bitDepth = header[8];
   png.colourType = header[9];
-  std::size_t at = kSignatureSize;
-  while (size - at >= kChunkFrame) {
+  std::size_t at = kPngSignatureSize;
+  while (size - at >= kPngChunkFrame) {
     const unsigned char* chunk = bytes + at;
     const std::size_t length = ReadBe32(chunk);
-    if (length > size - at - kChunkFrame) {
+    if (length > size - at - kPngChunkFrame) {
       break;
     }
     if (IsChunk(chunk, "IEND")) {
@@ -66,7 +63,7 @@ PngCheck CheckPngStructure(const unsigned char* bytes, std::size_t size) {
       png.keyAt = at;
       png.keySize = length;
     }
-    at += kChunkFrame + length;
+    at += kPngChunkFrame + length;
   }
   png.error = "PNG is cut off before its IEND chunk";
   return png;

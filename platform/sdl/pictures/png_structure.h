@@ -5,6 +5,10 @@
 #include <cstddef>
 #include <string>
 
+inline constexpr std::size_t kPngSignatureSize = 8;  // the IHDR chunk comes right after it
+inline constexpr std::size_t kPngChunkFrame = 12;    // length, type and CRC around the data
+inline constexpr std::size_t kPngHeaderDataSize = 13;
+
 inline constexpr unsigned char kPngGrey = 0;
 inline constexpr unsigned char kPngRgb = 2;
 inline constexpr unsigned char kPngPalette = 3;

@@ -74,13 +74,13 @@ DecodedPicture DecodeJpeg(const unsigned char* bytes, std::size_t size) {
 }
 
 // SDL2_image gives every 32-bit TGA an alpha channel; it holds alpha only when the header says so.
-DecodedPicture DecodeTga(const unsigned char* bytes, std::size_t size, bool alphaBits) {
-  const TgaForSdl tga = ToTgaForSdl(bytes, size);
+DecodedPicture DecodeTga(const unsigned char* bytes, std::size_t size, const TgaCheck& check) {
+  const TgaForSdl tga = ToTgaForSdl(bytes, size, check);
   DecodedPicture picture = LoadWithSdl(tga.bytes.data(), tga.bytes.size(), IMG_LoadTGA_RW);
   if (picture.surface != nullptr && tga.mirrored) {
     MirrorRows(picture.surface);
   }
-  if (!alphaBits) {
+  if (!check.alphaBits) {
     DropAlpha(picture);
   }
   return picture;

@@ -4,10 +4,11 @@
 #include <cstddef>
 
 #include "picture_decoder.h"
+#include "tga_header.h"
 
 DecodedPicture DecodeBmp(const unsigned char* bytes, std::size_t size);
 DecodedPicture DecodePng(const unsigned char* bytes, std::size_t size);
 DecodedPicture DecodeJpeg(const unsigned char* bytes, std::size_t size);
 
-// For bytes whose header CheckTgaHeader has passed; `alphaBits` as it found them.
-DecodedPicture DecodeTga(const unsigned char* bytes, std::size_t size, bool alphaBits);
+// For bytes whose header CheckTgaHeader has passed, with what it found.
+DecodedPicture DecodeTga(const unsigned char* bytes, std::size_t size, const TgaCheck& check);

@@ -12,9 +12,8 @@ bool CarriesAlpha(SDL_Surface* surface) {
 }
 
 void MakeOpaque(SDL_Surface* surface) {
-  auto* pixels = static_cast<Uint8*>(surface->pixels);
   for (int y = 0; y < surface->h; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(pixels + static_cast<std::size_t>(y) * surface->pitch);
+    Uint32* row = ArgbRow(surface, y);
     for (int x = 0; x < surface->w; ++x) {
       row[x] |= 0xFF000000u;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "argb_surface.h"
 #include "byte_order.h"
 
 namespace {
@@ -11,7 +12,6 @@ constexpr std::size_t kHeaderSize = 18;
 constexpr std::size_t kMapFirstAt = 3;
 constexpr std::size_t kMapLengthAt = 5;
 constexpr std::size_t kMapEntryBitsAt = 7;
-constexpr std::size_t kWidthAt = 12;
 constexpr std::size_t kDepthAt = 16;
 constexpr std::size_t kDescriptorAt = 17;
 constexpr unsigned char kRightToLeft = 0x10;
@@ -74,16 +74,14 @@ void AppendGreyPixels(const unsigned char* data, std::uint64_t pixels, bool runL
 
 }  // namespace
 
-TgaForSdl ToTgaForSdl(const unsigned char* bytes, std::size_t size) {
+TgaForSdl ToTgaForSdl(const unsigned char* bytes, std::size_t size, const TgaCheck& check) {
   TgaForSdl tga;
   std::vector<unsigned char>& out = tga.bytes;
   out.assign(bytes, bytes + kHeaderSize + bytes[0]);
   const unsigned type = bytes[2];
   const bool mapped = bytes[1] != 0;
-  std::size_t dataAt = out.size();
   if (mapped) {
-    AppendColourMap(bytes, dataAt, out);
-    dataAt += std::size_t{ReadLe16(bytes + kMapLengthAt)} * ((bytes[kMapEntryBitsAt] + 7u) / 8);
+    AppendColourMap(bytes, out.size(), out);
     PutLe16(out.data() + kMapFirstAt, 0);
     PutLe16(out.data() + kMapLengthAt,
             ReadLe16(bytes + kMapFirstAt) + ReadLe16(bytes + kMapLengthAt));
@@ -94,19 +92,16 @@ TgaForSdl ToTgaForSdl(const unsigned char* bytes, std::size_t size) {
   if ((type & ~kRunLength) == kGrey && bytes[kDepthAt] == 16) {
     out[2] = kTrueColour | (type & kRunLength);
     out[kDepthAt] = 32;
-    const std::uint64_t pixels =
-        std::uint64_t{ReadLe16(bytes + kWidthAt)} * ReadLe16(bytes + kWidthAt + 2);
-    AppendGreyPixels(bytes + dataAt, pixels, (type & kRunLength) != 0, out);
+    AppendGreyPixels(bytes + check.dataStart, check.pixels, (type & kRunLength) != 0, out);
   } else {
-    out.insert(out.end(), bytes + dataAt, bytes + size);
+    out.insert(out.end(), bytes + check.dataStart, bytes + size);
   }
   return tga;
 }
 
 void MirrorRows(SDL_Surface* surface) {
-  auto* rows = static_cast<unsigned char*>(surface->pixels);
   for (int y = 0; y < surface->h; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(rows + static_cast<std::size_t>(y) * surface->pitch);
+    Uint32* row = ArgbRow(surface, y);
     std::reverse(row, row + surface->w);
   }
 }

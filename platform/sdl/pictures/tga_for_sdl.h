@@ -9,14 +9,16 @@
 #include <cstddef>
 #include <vector>
 
+#include "tga_header.h"
+
 struct TgaForSdl {
   std::vector<unsigned char> bytes;
   bool mirrored = false;  // stored right to left: the decoded rows are to be turned round
 };
 
-// For bytes whose header CheckTgaHeader has passed: a colour map from index 0 with 24-bit
-// entries, rows left to right, and grey with alpha as 32-bit true colour.
-TgaForSdl ToTgaForSdl(const unsigned char* bytes, std::size_t size);
+// For bytes whose header CheckTgaHeader has passed, with what it found: a colour map from index 0
+// with 24-bit entries, rows left to right, and grey with alpha as 32-bit true colour.
+TgaForSdl ToTgaForSdl(const unsigned char* bytes, std::size_t size, const TgaCheck& check);
 
 // Turns every row of an ARGB8888 surface round.
 void MirrorRows(SDL_Surface* surface);

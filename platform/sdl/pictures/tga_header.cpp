@@ -98,13 +98,14 @@ TgaCheck CheckTgaHeader(const unsigned char* bytes, std::size_t size) {
     return check;
   }
   const std::size_t mapSize = bytes[1] == 0 ? 0 : ReadLe16(bytes + 5) * ((bytes[7] + 7u) / 8);
-  const std::size_t dataStart = kHeaderSize + bytes[0] + mapSize;
-  const std::uint64_t pixels = std::uint64_t{ReadLe16(bytes + 12)} * ReadLe16(bytes + 14);
+  check.dataStart = kHeaderSize + bytes[0] + mapSize;
+  check.pixels = std::uint64_t{ReadLe16(bytes + 12)} * ReadLe16(bytes + 14);
+  const std::size_t start = check.dataStart;
   const std::size_t pixelSize = (depth + 7) / 8;
-  const bool fits = dataStart <= size &&
+  const bool fits = start <= size &&
                     ((type & kRunLength) != 0
-                         ? RunLengthDataFits(bytes + dataStart, size - dataStart, pixels, pixelSize)
-                         : pixels * pixelSize <= size - dataStart);
+                         ? RunLengthDataFits(bytes + start, size - start, check.pixels, pixelSize)
+                         : check.pixels * pixelSize <= size - start);
   if (!fits) {
     check.error = "TGA pixel data is cut off";
     return check;

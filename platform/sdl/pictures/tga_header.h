@@ -3,11 +3,14 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 struct TgaCheck {
-  std::string error;       // empty when the header is sound and the pixel data all there
-  bool alphaBits = false;  // the header gives the pixels alpha bits
+  std::string error;          // empty when the header is sound and the pixel data all there
+  bool alphaBits = false;     // the header gives the pixels alpha bits
+  std::size_t dataStart = 0;  // where the pixel data starts, past the ID and the colour map
+  std::uint64_t pixels = 0;   // width x height
 };
 
 TgaCheck CheckTgaHeader(const unsigned char* bytes, std::size_t size);
