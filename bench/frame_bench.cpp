@@ -32,11 +32,6 @@ double FrameSeconds(CPlaySession& session) {
          kTimedFrames;
 }
 
-TimedPair FramePair(bool gameFirst, CPlaySession& game, CPlaySession& bare) {
-  return TimePair(
-      gameFirst, [&game] { return FrameSeconds(game); }, [&bare] { return FrameSeconds(bare); });
-}
-
 void PairedFrames(benchmark::State& state, const std::string& name, const std::string& driver,
                   CPairLog* log) {
   Guarded(state, [&] {
@@ -56,12 +51,7 @@ void PairedFrames(benchmark::State& state, const std::string& name, const std::s
       throw std::runtime_error("the game draws with " + game.RendererName() + ", bare SDL with " +
                                bare.RendererName());
     }
-    for (int pair = 0; pair < kWarmPairs; ++pair) FramePair(pair % 2 == 0, game, bare);
-    bool gameFirst = true;
-    for (auto _ : state) {
-      log->Add(name, FramePair(gameFirst, game, bare));
-      gameFirst = !gameFirst;
-    }
+    TakePairs(state, kWarmPairs, game, bare, FrameSeconds, name, *log);
     if (!game.Steady()) throw std::runtime_error("the figure crashed or took an item");
     state.SetLabel(game.RendererName());
     state.counters[bench_names::kDraws] = static_cast<double>(plan.size());

@@ -19,22 +19,12 @@ double LoadSeconds(CPlaySession& session) {
   return seconds;
 }
 
-TimedPair LoadPair(bool gameFirst, CPlaySession& game, CPlaySession& bare) {
-  return TimePair(
-      gameFirst, [&game] { return LoadSeconds(game); }, [&bare] { return LoadSeconds(bare); });
-}
-
 void PairedLoads(benchmark::State& state, CPairLog* log) {
   Guarded(state, [&] {
     CGameSession game;
     // A texture for each file, as the kit's loads make them.
     CBareSession bare(SheetTextures::kOneEach);
-    for (int pair = 0; pair < kWarmPairs; ++pair) LoadPair(pair % 2 == 0, game, bare);
-    bool gameFirst = true;
-    for (auto _ : state) {
-      log->Add(bench_names::kLoad, LoadPair(gameFirst, game, bare));
-      gameFirst = !gameFirst;
-    }
+    TakePairs(state, kWarmPairs, game, bare, LoadSeconds, bench_names::kLoad, *log);
   });
 }
 

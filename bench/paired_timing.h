@@ -2,13 +2,20 @@
 // measurement, and each pair times one right after the other.
 #pragma once
 
-#include <functional>
+#include <benchmark/benchmark.h>
 
-#include "paired_stats.h"
+#include <functional>
+#include <string>
+
+#include "pair_log.h"
+#include "play_session.h"
 
 // Seconds that `work` took.
 double Seconds(const std::function<void()>& work);
-// The game's and bare SDL's seconds, the game timed first when `gameFirst`: alternated from pair
-// to pair, so that a steady drift of the machine favours neither side.
-TimedPair TimePair(bool gameFirst, const std::function<double()>& game,
-                   const std::function<double()>& bare);
+
+// The seconds that `measure` gives on the game and on bare SDL, in pairs: `warmPairs` untimed,
+// then one a pass of `state`, logged under `name`. The game goes first in every other pair, so
+// that a steady drift of the machine favours neither side.
+void TakePairs(benchmark::State& state, int warmPairs, CPlaySession& game, CPlaySession& bare,
+               const std::function<double(CPlaySession&)>& measure, const std::string& name,
+               CPairLog& log);
